@@ -1,0 +1,35 @@
+#include "engine/core/layers.h"
+
+#include <array>
+
+namespace engine {
+namespace {
+
+// The project's layer table. Physics and cameras filter by these names.
+constexpr std::array<std::string_view, LayerMask::kLayerCount> kLayerNames = {
+    "Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI", "", "",
+    "Road", "ObstacleTrigger", "Car", "Obstacle", "PitstopRender", "GarageRender", "Scenery", "Traffic",
+};
+
+}  // namespace
+
+int LayerMask::NameToLayer(std::string_view name) {
+  if (name.empty()) return -1;
+  for (int i = 0; i < kLayerCount; ++i)
+    if (kLayerNames[static_cast<size_t>(i)] == name) return i;
+  return -1;
+}
+
+std::string_view LayerMask::LayerToName(int layer) {
+  if (layer < 0 || layer >= kLayerCount) return {};
+  return kLayerNames[static_cast<size_t>(layer)];
+}
+
+uint32_t LayerMask::GetMask(std::initializer_list<std::string_view> names) {
+  uint32_t mask = 0;
+  for (std::string_view name : names)
+    if (int layer = NameToLayer(name); layer >= 0) mask |= 1u << layer;
+  return mask;
+}
+
+}  // namespace engine
