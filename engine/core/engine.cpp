@@ -20,12 +20,21 @@ Engine::Engine() : previous_(g_current) {
 }
 
 Engine::~Engine() {
-  for (const auto& object : objects_)
-    if (!object->destroyed() && object->transform().parent() == nullptr) DestroyObjectNow(*object);
+  Engine* outer = g_current;
+  g_current = this;  // hooks run during shutdown see this engine
+  Shutdown();
+  g_current = outer == this ? previous_ : outer;
+}
+
+void Engine::Shutdown() {
+  for (size_t i = 0; i < objects_.size(); ++i) {
+    GameObject& object = *objects_[i];
+    if (!object.destroyed() && object.transform().parent() == nullptr) DestroyObjectNow(object);
+  }
   FreePending();
   routines_.clear();
   invocations_.clear();
-  g_current = previous_;
+  pendingLoads_.clear();
 }
 
 Engine& Engine::Current() {
@@ -335,12 +344,13 @@ void Engine::CompleteSceneLoad(SceneLoadOperation& operation) {
     if (operation.completed) Guard("scene load completion", [&] { operation.completed(operation); });
     return;
   }
-  if (operation.mode == LoadSceneMode::Single) {
-    for (auto& scene : scenes_)
-      if (scene.get() != dontDestroyScene_ && scene->loaded_) UnloadScene(*scene);
-  }
+  std::vector<Scene*> replaced;
+  if (operation.mode == LoadSceneMode::Single)
+    for (auto& loaded : scenes_)
+      if (loaded.get() != dontDestroyScene_ && loaded->loaded_) replaced.push_back(loaded.get());
   Scene& scene = CreateScene(operation.sceneName);
-  if (operation.mode == LoadSceneMode::Single || activeScene_ == nullptr || !activeScene_->loaded_) activeScene_ = &scene;
+  if (operation.mode == LoadSceneMode::Single) activeScene_ = &scene;
+  for (Scene* old : replaced) UnloadScene(*old);
   loadingScene_ = &scene;
   Guard("scene builder " + operation.sceneName, [&] { builder->second(scene); });
   loadingScene_ = nullptr;

@@ -36,6 +36,10 @@ class Engine {
   static Engine& Current();
   static bool Exists();
 
+  // Destroys every object (their OnDisable and OnDestroy run) and ends every routine. The destructor
+  // does it too; call it first when the hooks use things that die before the engine.
+  void Shutdown();
+
   // Runs one frame; `unscaledDelta` is the real time since the last frame, in seconds.
   void RunFrame(float unscaledDelta);
   void RunFrames(int count, float unscaledDelta) {

@@ -4,11 +4,14 @@
 
 namespace engine {
 
-// Axis-aligned box as centre and half-size. Bounds{center, extents}; see FromMinMax and
-// FromCenterSize for the other forms.
+// Axis-aligned box as centre and half-size. See FromMinMax and FromCenterSize for the other forms.
 struct Bounds {
   Vector3 center;
   Vector3 extents;
+
+  constexpr Bounds() = default;
+  // A constructor rather than an aggregate, so Encapsulate({x, y, z}) reads as a point.
+  constexpr Bounds(Vector3 center_, Vector3 extents_) : center(center_), extents(extents_) {}
 
   static constexpr Bounds FromCenterSize(Vector3 center, Vector3 size) { return {center, size * 0.5f}; }
   static constexpr Bounds FromMinMax(Vector3 min, Vector3 max) { return {(min + max) * 0.5f, (max - min) * 0.5f}; }

@@ -143,8 +143,9 @@ inline float Quaternion::Angle(Quaternion a, Quaternion b) {
 
 inline Quaternion Quaternion::RotateTowards(Quaternion from, Quaternion to, float maxDegrees) {
   const float angle = Angle(from, to);
-  if (angle == 0.0f) return to;
-  return SlerpUnclamped(from, to, Mathf::Min(1.0f, maxDegrees / angle));
+  // Reaching the target returns it exactly, so callers can compare with == to stop.
+  if (angle == 0.0f || angle <= maxDegrees) return to;
+  return SlerpUnclamped(from, to, maxDegrees / angle);
 }
 
 inline Quaternion Quaternion::SlerpUnclamped(Quaternion a, Quaternion b, float t) {
