@@ -1,26 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/curve/animation_curve.h"
 #include "engine/math/scalar.h"
-
-// Counts heap allocations so a test can prove Evaluate never allocates.
-namespace {
-std::atomic<long> g_allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-  ++g_allocations;
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "tests/support/allocations/allocation_counter.h"
 
 namespace engine {
 namespace {
@@ -120,10 +104,10 @@ TEST(AnimationCurve, EvaluateDoesNotAllocate) {
   AnimationCurve curve{{0.0f, 0.0f}, {1.0f, 2.0f}, {2.0f, 1.0f}, {4.0f, 3.0f}};
   curve.preWrapMode = WrapMode::PingPong;
   curve.postWrapMode = WrapMode::Loop;
-  const long before = g_allocations.load();
+  const int64_t before = test::AllocationCount();
   float sum = 0.0f;
   for (float t = -5.0f; t < 10.0f; t += 0.1f) sum += curve.Evaluate(t);
-  EXPECT_EQ(g_allocations.load(), before);
+  EXPECT_EQ(test::AllocationCount(), before);
   EXPECT_TRUE(Mathf::IsFinite(sum));
 }
 

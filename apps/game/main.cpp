@@ -1,0 +1,24 @@
+// The game: options, the platform (a window or none), then the frame loop.
+#include <SDL_main.h>
+
+#include <exception>
+
+#include "apps/game/frame_loop.h"
+#include "apps/game/platform.h"
+#include "engine/core/app_options.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/string_format.h"
+
+int main(int argc, char* argv[]) {
+  const engine::AppOptions& options = engine::AppOptions::Parse(argc, argv);
+  engine::Engine engine;
+  try {
+    auto platform = game_app::CreatePlatform(options);
+    game_app::RunFrameLoop(engine, *platform, options.frames);
+  } catch (const std::exception& e) {
+    engine::Log::Error(engine::Format("The game stopped: {0}", e.what()));
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,24 @@
+#pragma once
+// Options the game was started with: command-line flags, and RACE_DATA_DIR from the environment.
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct AppOptions {
+  bool headless = false;  // no window even where a display exists
+  int frames = -1;        // quit after this many frames; -1: run until closed
+  int width = 540;        // window size in pixels; portrait by default
+  int height = 960;
+  std::string dataDir;    // per-user data folder override; empty: the platform's folder
+  // Arguments not known here, values included, in order; later modules read their own flags from it.
+  std::vector<std::string> unknown;
+
+  // Parses argv[1..] (flags as "--name value" or "--name=value") and makes the result current.
+  // Bad values are logged and keep their default; unknown flags get one warning line.
+  static const AppOptions& Parse(int argc, const char* const* argv);
+  // The options last parsed; defaults before any parse.
+  static const AppOptions& Get();
+};
+
+}  // namespace engine

@@ -1,0 +1,89 @@
+#include "engine/core/app_options.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+
+class AppOptionsTest : public testing::Test {
+ protected:
+  void SetUp() override { unsetenv("RACE_DATA_DIR"); }
+  void TearDown() override { unsetenv("RACE_DATA_DIR"); }
+
+  const AppOptions& Parse(std::vector<std::string> args) {
+    args.insert(args.begin(), "race_game");
+    std::vector<const char*> argv;
+    for (const std::string& a : args) argv.push_back(a.c_str());
+    return AppOptions::Parse(static_cast<int>(argv.size()), argv.data());
+  }
+
+  LogCapture log;
+};
+
+TEST_F(AppOptionsTest, DefaultsWithoutArguments) {
+  const AppOptions& options = Parse({});
+  EXPECT_FALSE(options.headless);
+  EXPECT_EQ(options.frames, -1);
+  EXPECT_EQ(options.width, 540);
+  EXPECT_EQ(options.height, 960);
+  EXPECT_EQ(options.dataDir, "");
+  EXPECT_TRUE(options.unknown.empty());
+  EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(AppOptionsTest, ReadsEveryKnownFlagInBothForms) {
+  const AppOptions& options = Parse({"--headless", "--frames", "120", "--width=720", "--height", "1280",
+                                     "--data-dir", "/tmp/race data"});
+  EXPECT_TRUE(options.headless);
+  EXPECT_EQ(options.frames, 120);
+  EXPECT_EQ(options.width, 720);
+  EXPECT_EQ(options.height, 1280);
+  EXPECT_EQ(options.dataDir, "/tmp/race data");
+  EXPECT_EQ(&AppOptions::Get(), &options);
+  EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(AppOptionsTest, BadValuesWarnAndKeepTheDefault) {
+  const struct {
+    std::vector<std::string> args;
+    const char* warning;
+  } cases[] = {
+      {{"--frames", "abc"}, "--frames needs a whole number above 0, not 'abc'"},
+      {{"--frames", "0"}, "not '0'"},
+      {{"--width", "-5"}, "not '-5'"},
+      {{"--height=12px"}, "not '12px'"},
+      {{"--width", "99999999999"}, "not '99999999999'"},
+      {{"--frames"}, "Option --frames needs a value"},
+  };
+  for (const auto& c : cases) {
+    log.Clear();
+    const AppOptions& options = Parse(c.args);
+    EXPECT_EQ(options.frames, -1) << c.args[0];
+    EXPECT_EQ(options.width, 540) << c.args[0];
+    EXPECT_EQ(options.height, 960) << c.args[0];
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, c.warning)) << c.args[0];
+  }
+}
+
+TEST_F(AppOptionsTest, UnknownFlagsAreKeptInOrderWithOneWarning) {
+  const AppOptions& options = Parse({"--screenshot", "shot.png", "--frames", "3", "--remote-config=cfg.json"});
+  EXPECT_EQ(options.frames, 3);
+  EXPECT_EQ(options.unknown, (std::vector<std::string>{"--screenshot", "shot.png", "--remote-config=cfg.json"}));
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_EQ(log.lines()[0].text, "Options not known yet, kept for later: --screenshot shot.png --remote-config=cfg.json");
+}
+
+TEST_F(AppOptionsTest, DataDirComesFromTheEnvironmentUnlessGiven) {
+  setenv("RACE_DATA_DIR", "/var/race", 1);
+  EXPECT_EQ(Parse({}).dataDir, "/var/race");
+  EXPECT_EQ(Parse({"--data-dir=/home/me/race"}).dataDir, "/home/me/race");
+}
+
+}  // namespace
+}  // namespace engine
