@@ -1,0 +1,27 @@
+#pragma once
+// Fades and input switches for a whole UI subtree.
+#include "engine/core/component.h"
+
+namespace engine {
+
+class CanvasGroup final : public Component {
+ public:
+  // 0..1, multiplied into every graphic below.
+  float alpha() const { return alpha_; }
+  void SetAlpha(float alpha);
+  bool interactable() const { return interactable_; }
+  void SetInteractable(bool interactable) { interactable_ = interactable; }
+  bool blocksRaycasts() const { return blocksRaycasts_; }
+  void SetBlocksRaycasts(bool blocks) { blocksRaycasts_ = blocks; }
+  // Groups further up do not apply below this one.
+  bool ignoreParentGroups() const { return ignoreParentGroups_; }
+  void SetIgnoreParentGroups(bool ignore) { ignoreParentGroups_ = ignore; }
+
+ private:
+  float alpha_ = 1.0f;
+  bool interactable_ = true;
+  bool blocksRaycasts_ = true;
+  bool ignoreParentGroups_ = false;
+};
+
+}  // namespace engine
