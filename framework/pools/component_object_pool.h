@@ -1,0 +1,59 @@
+#pragma once
+// The ObjectPool contract for components: objects are made by instancing a template, and the pool
+// keeps checked handles (the engine owns the objects). A template without a T stores a null entry;
+// using it later throws engine::NullReferenceError.
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/core/transform.h"
+#include "framework/pools/object_template.h"
+
+namespace framework {
+
+template <typename T>
+class ComponentObjectPool {
+ public:
+  ComponentObjectPool(ObjectTemplate prefab, engine::Transform* parent, int startNumber)
+      : objectPrefab(std::move(prefab)), parentTransf(parent) {
+    Init(startNumber);
+  }
+
+  void Init(int startNumber) {
+    objectsList_.clear();
+    objectsList_.reserve(static_cast<size_t>(startNumber > 0 ? startNumber : 0));
+    for (int n = 0; n < startNumber; ++n) CreateNewObject();
+  }
+
+  // The first free object in creation order, else a new one; bounded by the list itself.
+  T* GetObjectFromPool() {
+    for (size_t i = 0; i < objectsList_.size(); ++i)
+      if (objectsList_[i]->CanBeUsed()) return objectsList_[i].get();
+    return CreateNewObject();
+  }
+
+  T* CreateNewObject() {
+    engine::GameObject* instance = objectPrefab.instantiate ? objectPrefab.instantiate(parentTransf.get()) : nullptr;
+    T* component = instance != nullptr ? instance->GetComponentInChildren<T>(true) : nullptr;
+    if (component != nullptr) component->Init();
+    objectsList_.push_back(component);
+    return component;
+  }
+
+  template <typename F>
+  void ExecuteOnAll(F&& function) {
+    for (size_t i = 0; i < objectsList_.size(); ++i) function(*objectsList_[i]);
+  }
+
+  // Forgets the objects; they are neither stopped nor destroyed.
+  void Clear() { objectsList_.clear(); }
+
+  const std::vector<engine::Ref<T>>& objectsList() const { return objectsList_; }
+  int count() const { return static_cast<int>(objectsList_.size()); }
+
+ private:
+  std::vector<engine::Ref<T>> objectsList_;
+  ObjectTemplate objectPrefab;
+  engine::Ref<engine::Transform> parentTransf;
+};
+
+}  // namespace framework
