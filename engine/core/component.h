@@ -30,7 +30,7 @@ class Component : public Object {
   void SetEnabled(bool enabled);
   bool isActiveAndEnabled() const;
 
-  // Same-object and hierarchy lookups, forwarded to the GameObject.
+  // Same-object and hierarchy lookups, forwarded to the GameObject (defined in game_object.h).
   template <typename T>
   T* GetComponent() const;
   template <typename T>

@@ -3,6 +3,9 @@
 #include <functional>
 
 #include "engine/core/log.h"
+#include "engine/core/game_object.h"
+#include "engine/core/object.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/scalar.h"
 
@@ -11,6 +14,29 @@ namespace framework::Helpers {
 using engine::Vector2;
 using engine::Vector3;
 namespace Mathf = engine::Mathf;
+
+engine::Camera* MainCamera() {
+  static engine::Ref<engine::Camera> cached;
+  if (!cached) cached = engine::Camera::main();
+  return cached.get();
+}
+
+Vector3 UIWorildPosToCameraWorldPos(Vector3 uiPos, const engine::Canvas& uiObjectCanvas, engine::Camera* camera) {
+  const engine::Transform& canvasTransform = uiObjectCanvas.transform();
+  const auto* rect = uiObjectCanvas.GetComponent<engine::RectTransform>();
+  const Vector2 sizeDelta = rect != nullptr ? rect->sizeDelta() : Vector2::zero;
+  const Vector3 scale = canvasTransform.localScale();
+  const Vector2 size{sizeDelta.x * scale.x, sizeDelta.y * scale.y};
+  if (camera == nullptr) camera = MainCamera();
+  if (size.x == 0.0f || size.y == 0.0f || camera == nullptr) {
+    engine::Log::Error("UIWorildPosToCameraWorldPos: the canvas has no size or there is no camera.");
+    return Vector3::zero;
+  }
+  const Vector3 canvasPosition = canvasTransform.position();
+  const Vector2 d{uiPos.x - canvasPosition.x, uiPos.y - canvasPosition.y};
+  const Vector3 viewport{(d.x + size.x / 2.0f) / size.x, (d.y + size.y / 2.0f) / size.y, 0.0f};
+  return camera->ViewportToWorldPoint(viewport);
+}
 
 float ScaleCameraFovByCurrentAspect(float referenceFov, float referenceAspect, float currentAspect) {
   if (referenceAspect == 0.0f) {

@@ -1,10 +1,20 @@
 #pragma once
 // Camera, 2D geometry, ballistic and bounds maths.
 #include "engine/core/transform.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "engine/math/bounds.h"
 #include "engine/math/vector.h"
 
 namespace framework::Helpers {
+
+// The engine's main camera, cached; looked up again once the cached one is destroyed.
+engine::Camera* MainCamera();
+
+// A point of a UI object (world position on its canvas) as a world point seen by `camera`
+// (the main camera when null). A canvas of zero size gives the zero vector (logged).
+engine::Vector3 UIWorildPosToCameraWorldPos(engine::Vector3 uiPos, const engine::Canvas& uiObjectCanvas,
+                                            engine::Camera* camera);
 
 // currentAspect / referenceAspect x referenceFov; a zero reference aspect keeps referenceFov (logged).
 float ScaleCameraFovByCurrentAspect(float referenceFov, float referenceAspect, float currentAspect);
