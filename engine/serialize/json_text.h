@@ -1,0 +1,34 @@
+#pragma once
+// JSON text in the game's own form: compact, fields in order, floats as the shortest text that
+// reads back as the same 32-bit float ("0.0", "0.1", "1e-07", "260.0").
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+using Json = nlohmann::ordered_json;
+
+// Every floating number the record layer stores is a 32-bit float; this is its text.
+// Whole numbers get ".0"; NaN and infinities, which JSON cannot hold, are written as null.
+std::string FloatToText(float value);
+
+// Compact text. Floating numbers are printed as 32-bit floats (see above); strings are written as
+// they are (UTF-8), escaping only '"', '\' and control characters.
+std::string WriteJson(const Json& value);
+void AppendJson(std::string& out, const Json& value);
+
+enum class JsonStatus { Ok, Empty, Malformed };
+
+struct JsonParse {
+  JsonStatus status = JsonStatus::Ok;
+  Json value;
+  std::string error;  // why the text is not JSON; empty when ok
+  explicit operator bool() const { return status == JsonStatus::Ok; }
+};
+
+// Never throws. A text that is empty or only white space is `Empty` (callers log "Json is empty!").
+JsonParse ParseJson(std::string_view text);
+
+}  // namespace engine
