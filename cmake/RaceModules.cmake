@@ -38,7 +38,9 @@ function(race_test_suite name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} test_support GTest::gtest GTest::gmock)
   race_warnings(${name})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "RACE_ASSETS=${RACE_ASSETS_DIR};RACE_GENERATED_ASSETS=${RACE_GENERATED_ASSETS_DIR}")
+    # Two properties: a list value would be split apart by the test discovery.
+    PROPERTIES ENVIRONMENT "RACE_ASSETS=${RACE_ASSETS_DIR}"
+               ENVIRONMENT_MODIFICATION "RACE_GENERATED_ASSETS=set:${RACE_GENERATED_ASSETS_DIR}")
 endfunction()
 
 if(RACE_SANITIZE)
