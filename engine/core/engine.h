@@ -52,6 +52,9 @@ class Engine {
   using HookToken = uint64_t;
   HookToken AddHook(FramePhase phase, std::function<void()> hook);
   void RemoveHook(HookToken token);
+  // Keeps a platform module's state (the physics world) until this engine is destroyed; it goes
+  // after the engine's objects, which may still reach it while they are destroyed.
+  void KeepUntilDestroyed(std::shared_ptr<void> state) { kept_.push_back(std::move(state)); }
 
   // Scenes.
   Scene& activeScene() { return *activeScene_; }
@@ -196,6 +199,7 @@ class Engine {
   std::vector<Hook> hooks_;
   HookToken nextHookToken_ = 1;
   Engine* previous_ = nullptr;
+  std::vector<std::shared_ptr<void>> kept_;  // last member: released first, while hooks still exist
 };
 
 }  // namespace engine

@@ -1,0 +1,455 @@
+#include "engine/physics/physics_world.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/string_format.h"
+#include "engine/core/transform.h"
+
+namespace engine {
+namespace {
+
+struct WorldEntry {
+  Engine* engine;
+  PhysicsWorld* world;
+};
+std::vector<WorldEntry>& Worlds() {
+  static std::vector<WorldEntry> worlds;
+  return worlds;
+}
+
+int LayerOf(const PhysicsOwner& owner) {
+  if (owner.collider != nullptr) return owner.collider->collider->gameObject().layer();
+  return owner.body->rigidbody->gameObject().layer();
+}
+
+bool IsDynamic(const BodyState* body) { return body != nullptr && !body->rigidbody->isKinematic(); }
+
+btTransform ColliderWorldPose(const Collider& collider) {
+  const Transform& t = collider.transform();
+  return btTransform(ToBullet(t.rotation()), ToBullet(t.TransformPoint(collider.center())));
+}
+
+Vector3 AbsScale(const Collider& collider) {
+  const Vector3 s = collider.transform().lossyScale();
+  return {std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)};
+}
+
+}  // namespace
+
+// Decides which objects may touch: the collision matrix, never two parts of one body, never two
+// static objects, and kinematic or static solids only against dynamic bodies or triggers.
+class PhysicsWorld::PairFilter final : public btOverlapFilterCallback {
+ public:
+  explicit PairFilter(const std::array<uint32_t, 32>& masks) : masks_(masks) {}
+  bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override {
+    const auto* o0 = static_cast<const PhysicsOwner*>(static_cast<btCollisionObject*>(proxy0->m_clientObject)->getUserPointer());
+    const auto* o1 = static_cast<const PhysicsOwner*>(static_cast<btCollisionObject*>(proxy1->m_clientObject)->getUserPointer());
+    if (o0 == nullptr || o1 == nullptr) return false;
+    if (o0->body == nullptr && o1->body == nullptr) return false;
+    if (o0->body == o1->body) return false;
+    if ((masks_[LayerOf(*o0)] & (1u << LayerOf(*o1))) == 0) return false;
+    const bool trigger = (o0->collider != nullptr && o0->collider->collider->isTrigger()) ||
+                         (o1->collider != nullptr && o1->collider->collider->isTrigger());
+    return trigger || IsDynamic(o0->body) || IsDynamic(o1->body);
+  }
+
+ private:
+  const std::array<uint32_t, 32>& masks_;
+};
+
+PhysicsWorld::PhysicsWorld(Engine& engine)
+    : engine_(engine),
+      filter_(std::make_unique<PairFilter>(collisionMasks_)),
+      dispatcher_(&configuration_),
+      world_(&dispatcher_, &broadphase_, &solver_, &configuration_) {
+  collisionMasks_.fill(0xFFFFFFFFu);
+  broadphase_.getOverlappingPairCache()->setOverlapFilterCallback(filter_.get());
+  world_.setGravity(ToBullet(gravity_));
+  previous_.reserve(1024);
+  current_.reserve(1024);
+  events_.reserve(1024);
+  hook_ = engine_.AddHook(FramePhase::PhysicsStep, [this] { Step(); });
+  Worlds().push_back({&engine_, this});
+}
+
+PhysicsWorld::~PhysicsWorld() {
+  engine_.RemoveHook(hook_);
+  std::erase_if(Worlds(), [this](const WorldEntry& e) { return e.world == this; });
+}
+
+PhysicsWorld& PhysicsWorld::Current() {
+  Engine& engine = Engine::Current();
+  for (const WorldEntry& entry : Worlds())
+    if (entry.engine == &engine) return *entry.world;
+  auto world = std::make_shared<PhysicsWorld>(engine);
+  engine.KeepUntilDestroyed(world);
+  return *world;
+}
+
+// ---------------------------------------------------------------- settings
+
+void PhysicsWorld::SetGravity(const Vector3& gravity) {
+  gravity_ = gravity;
+  world_.setGravity(ToBullet(gravity));
+  for (BodyState* body : bodies_) UpdateBodyFlags(*body);
+}
+
+int PhysicsWorld::solverIterations() const { return const_cast<btDiscreteDynamicsWorld&>(world_).getSolverInfo().m_numIterations; }
+
+void PhysicsWorld::SetSolverIterations(int iterations) { world_.getSolverInfo().m_numIterations = iterations; }
+
+void PhysicsWorld::SetLayersCollide(int layer1, int layer2, bool collide) {
+  const uint32_t bit1 = 1u << layer1, bit2 = 1u << layer2;
+  collisionMasks_[layer1] = collide ? collisionMasks_[layer1] | bit2 : collisionMasks_[layer1] & ~bit2;
+  collisionMasks_[layer2] = collide ? collisionMasks_[layer2] | bit1 : collisionMasks_[layer2] & ~bit1;
+  // Pairs already found were let through by the old matrix: find them again.
+  btCollisionObjectArray& objects = world_.getCollisionObjectArray();
+  for (int i = 0; i < objects.size(); ++i) world_.refreshBroadphaseProxy(objects[i]);
+}
+
+// ---------------------------------------------------------------- colliders
+
+BodyState* PhysicsWorld::FindBody(const Collider& collider) const {
+  for (const Transform* t = &collider.transform(); t != nullptr; t = t->parent()) {
+    Rigidbody* rigidbody = t->gameObject().GetComponent<Rigidbody>();
+    if (rigidbody != nullptr && rigidbody->state_ != nullptr) return rigidbody->state_.get();
+  }
+  return nullptr;
+}
+
+bool PhysicsWorld::BuildShape(ColliderState& state) {
+  const Collider& collider = *state.collider;
+  Collider::Shape shape;
+  if (!collider.Describe(shape)) return false;
+  const Vector3 scale = AbsScale(collider);
+  const float largest = std::max({scale.x, scale.y, scale.z});
+  bool empty = false;
+  switch (shape.kind) {
+    case Collider::Shape::Kind::Box: {
+      const Vector3 half = Vector3::Scale(shape.size, scale) * 0.5f;
+      empty = !(half.x > 0.0f && half.y > 0.0f && half.z > 0.0f);
+      if (!empty) state.shape = std::make_unique<btBoxShape>(ToBullet(half));
+      break;
+    }
+    case Collider::Shape::Kind::Sphere: {
+      const float radius = shape.radius * largest;
+      empty = !(radius > 0.0f);
+      if (!empty) state.shape = std::make_unique<btSphereShape>(radius);
+      break;
+    }
+    case Collider::Shape::Kind::Capsule: {
+      const int axis = shape.direction;
+      const float along = axis == 0 ? scale.x : axis == 1 ? scale.y : scale.z;
+      const float across = axis == 0 ? std::max(scale.y, scale.z) : axis == 1 ? std::max(scale.x, scale.z) : std::max(scale.x, scale.y);
+      const float radius = shape.radius * across;
+      const float cylinder = std::max(0.0f, shape.height * along - 2.0f * radius);
+      empty = !(radius > 0.0f);
+      if (empty) break;
+      if (axis == 0) state.shape = std::make_unique<btCapsuleShapeX>(radius, cylinder);
+      else if (axis == 1) state.shape = std::make_unique<btCapsuleShape>(radius, cylinder);
+      else state.shape = std::make_unique<btCapsuleShapeZ>(radius, cylinder);
+      break;
+    }
+    case Collider::Shape::Kind::ConvexMesh: {
+      auto hull = std::make_unique<btConvexHullShape>();
+      for (const Vector3& v : *shape.vertices) hull->addPoint(ToBullet(Vector3::Scale(v, scale)), false);
+      hull->recalcLocalAabb();
+      state.shape = std::move(hull);
+      break;
+    }
+    case Collider::Shape::Kind::TriangleMesh: {
+      state.meshVertices.clear();
+      for (const Vector3& v : *shape.vertices) state.meshVertices.push_back(ToBullet(Vector3::Scale(v, scale)));
+      state.meshIndices = *shape.triangles;
+      btIndexedMesh part;
+      part.m_numTriangles = static_cast<int>(state.meshIndices.size() / 3);
+      part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(state.meshIndices.data());
+      part.m_triangleIndexStride = 3 * sizeof(int);
+      part.m_numVertices = static_cast<int>(state.meshVertices.size());
+      part.m_vertexBase = reinterpret_cast<const unsigned char*>(state.meshVertices.data());
+      part.m_vertexStride = sizeof(btVector3);
+      part.m_vertexType = PHY_FLOAT;
+      state.mesh = std::make_unique<btTriangleIndexVertexArray>();
+      state.mesh->addIndexedMesh(part, PHY_INTEGER);
+      state.shape = std::make_unique<btBvhTriangleMeshShape>(state.mesh.get(), true);
+      break;
+    }
+  }
+  if (empty) {
+    Log::Error(Format("{0} on '{1}' has a zero size and was refused", collider.TypeName(), collider.gameObject().name()));
+    return false;
+  }
+  return true;
+}
+
+void PhysicsWorld::AddCollider(Collider& collider) {
+  auto state = std::make_unique<ColliderState>();
+  state->collider = &collider;
+  state->owner.collider = state.get();
+  if (!BuildShape(*state)) return;
+  collider.state_ = std::move(state);
+  Attach(*collider.state_);
+}
+
+void PhysicsWorld::RemoveCollider(Collider& collider) {
+  if (collider.state_ == nullptr) return;
+  ColliderState& state = *collider.state_;
+  SendExits(state);
+  Detach(state);
+  collider.state_.reset();
+}
+
+void PhysicsWorld::Attach(ColliderState& state) {
+  BodyState* body = FindBody(*state.collider);
+  state.body = body;
+  state.owner.body = body;
+  if (body != nullptr && !state.collider->isTrigger()) {
+    body->children.push_back(&state);
+    RebuildBodyShape(*body);
+    return;
+  }
+  state.object = std::make_unique<btCollisionObject>();
+  int flags = body != nullptr ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+  if (state.collider->isTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+  state.object->setCollisionFlags(flags);
+  state.object->setCollisionShape(state.shape.get());
+  state.object->setUserPointer(&state.owner);
+  state.object->setActivationState(DISABLE_DEACTIVATION);
+  state.object->setWorldTransform(ColliderWorldPose(*state.collider));
+  world_.addCollisionObject(state.object.get());
+  ownObjects_.push_back(&state);
+  if (body != nullptr) body->triggers.push_back(&state);
+}
+
+void PhysicsWorld::Detach(ColliderState& state) {
+  BodyState* body = state.body;
+  state.body = nullptr;
+  state.owner.body = nullptr;
+  if (state.object != nullptr) {
+    world_.removeCollisionObject(state.object.get());
+    state.object.reset();
+    std::erase(ownObjects_, &state);
+    if (body != nullptr) std::erase(body->triggers, &state);
+    return;
+  }
+  if (body != nullptr) {
+    std::erase(body->children, &state);
+    RebuildBodyShape(*body);
+  }
+}
+
+void PhysicsWorld::SyncOwnObject(ColliderState& state, bool force) {
+  const btTransform pose = ColliderWorldPose(*state.collider);
+  const btTransform& now = state.object->getWorldTransform();
+  if (!force && now.getOrigin() == pose.getOrigin() && now.getRotation() == pose.getRotation()) return;
+  state.object->setWorldTransform(pose);
+  world_.updateSingleAabb(state.object.get());
+}
+
+// ---------------------------------------------------------------- bodies
+
+void PhysicsWorld::AddBody(Rigidbody& rigidbody) {
+  auto state = std::make_unique<BodyState>();
+  BodyState& body = *state;
+  body.rigidbody = &rigidbody;
+  body.owner.body = &body;
+  body.compound = std::make_unique<btCompoundShape>();
+  btRigidBody::btRigidBodyConstructionInfo info(rigidbody.mass(), nullptr, body.compound.get());
+  body.body = std::make_unique<btRigidBody>(info);
+  body.body->setUserPointer(&body.owner);
+  body.body->setActivationState(DISABLE_DEACTIVATION);
+  const Transform& t = rigidbody.transform();
+  body.writtenPosition = t.position();
+  body.writtenRotation = t.rotation();
+  rigidbody.state_ = std::move(state);
+  bodies_.push_back(&body);
+  UpdateBodyFlags(body);
+  SetOriginPose(body, body.writtenPosition, body.writtenRotation, true);
+  body.body->setLinearVelocity(ToBullet(rigidbody.velocity_));
+  body.body->setAngularVelocity(ToBullet(rigidbody.angularVelocity_));
+  world_.addRigidBody(body.body.get());
+  GatherColliders(body);
+}
+
+void PhysicsWorld::GatherColliders(BodyState& body) {
+  // Colliders and wheels below the body that have no nearer body join it.
+  body.gathering = true;
+  const GameObject& object = body.rigidbody->gameObject();
+  for (Collider* collider : object.GetComponentsInChildren<Collider>())
+    if (collider->state_ != nullptr && FindBody(*collider) == &body) {
+      Detach(*collider->state_);
+      Attach(*collider->state_);
+    }
+  for (WheelCollider* wheel : object.GetComponentsInChildren<WheelCollider>())
+    if (wheel->state_ != nullptr) {
+      RemoveWheel(*wheel);
+      AddWheel(*wheel);
+    }
+  body.gathering = false;
+  RebuildBodyShape(body);
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody& rigidbody) {
+  if (rigidbody.state_ == nullptr) return;
+  BodyState& body = *rigidbody.state_;
+  rigidbody.velocity_ = FromBullet(body.body->getLinearVelocity());
+  rigidbody.angularVelocity_ = FromBullet(body.body->getAngularVelocity());
+  RemoveVehicle(body);
+  world_.removeRigidBody(body.body.get());
+  std::erase(bodies_, &body);
+  // Its colliders become static (or join a body further up); its wheels stop.
+  std::vector<ColliderState*> colliders = body.children;
+  colliders.insert(colliders.end(), body.triggers.begin(), body.triggers.end());
+  for (ColliderState* collider : colliders) {
+    if (collider->object != nullptr) {
+      world_.removeCollisionObject(collider->object.get());
+      collider->object.reset();
+      std::erase(ownObjects_, collider);
+    }
+    collider->body = nullptr;
+    collider->owner.body = nullptr;
+  }
+  for (WheelState* wheel : body.wheels) wheel->body = nullptr;
+  auto owned = std::move(rigidbody.state_);
+  for (ColliderState* collider : colliders) Attach(*collider);
+}
+
+void PhysicsWorld::RebuildBodyShape(BodyState& body) {
+  if (body.gathering) return;
+  Rigidbody& rigidbody = *body.rigidbody;
+  Vector3 origin;
+  Quaternion rotation;
+  OriginPose(body, origin, rotation);
+  const btTransform toOrigin = btTransform(ToBullet(rotation), ToBullet(origin)).inverse();
+
+  std::vector<btTransform> locals;
+  locals.reserve(body.children.size());
+  btVector3 lo(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), hi = -lo;
+  for (ColliderState* child : body.children) {
+    locals.push_back(toOrigin * ColliderWorldPose(*child->collider));
+    btVector3 childLo, childHi;
+    child->shape->getAabb(locals.back(), childLo, childHi);
+    lo.setMin(childLo);
+    hi.setMax(childHi);
+  }
+  if (rigidbody.hasCenterOfMass_) body.centerOfMass = rigidbody.centerOfMass_;
+  else body.centerOfMass = body.children.empty() ? Vector3::zero : FromBullet((lo + hi) * 0.5f);
+
+  auto compound = std::make_unique<btCompoundShape>();
+  const btTransform fromCenter(btQuaternion::getIdentity(), -ToBullet(body.centerOfMass));
+  for (size_t i = 0; i < body.children.size(); ++i) compound->addChildShape(fromCenter * locals[i], body.children[i]->shape.get());
+
+  world_.removeRigidBody(body.body.get());
+  body.body->setCollisionShape(compound.get());
+  body.compound = std::move(compound);
+  UpdateBodyFlags(body);
+  SetOriginPose(body, origin, rotation, true);
+  world_.addRigidBody(body.body.get());
+  body.wheelsDirty = true;
+}
+
+void PhysicsWorld::UpdateBodyFlags(BodyState& body) {
+  const Rigidbody& rigidbody = *body.rigidbody;
+  btRigidBody& rb = *body.body;
+  // Bullet marks a body of mass 0 static; a kinematic one must stay in the moving list.
+  int flags = rb.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
+  btVector3 inertia(0, 0, 0);
+  if (rigidbody.isKinematic()) {
+    flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+    rb.setMassProps(0.0f, inertia);
+  } else {
+    if (body.children.empty()) inertia.setValue(rigidbody.mass(), rigidbody.mass(), rigidbody.mass());
+    else body.compound->calculateLocalInertia(rigidbody.mass(), inertia);
+    rb.setMassProps(rigidbody.mass(), inertia);
+  }
+  rb.setCollisionFlags(flags);
+  rb.updateInertiaTensor();
+  rb.setFlags(rb.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+  rb.setGravity(rigidbody.useGravity() ? ToBullet(gravity_) : btVector3(0, 0, 0));
+  rb.setDamping(0.0f, 0.0f);  // our drag is applied after the step
+  if (rigidbody.collisionDetectionMode() != CollisionDetectionMode::Discrete && !body.children.empty()) {
+    btVector3 lo, hi;
+    body.compound->getAabb(btTransform::getIdentity(), lo, hi);
+    const btVector3 size = hi - lo;
+    const float smallest = std::min({size.x(), size.y(), size.z()});
+    rb.setCcdMotionThreshold(0.5f * smallest);
+    rb.setCcdSweptSphereRadius(0.2f * smallest);
+  } else {
+    rb.setCcdMotionThreshold(0.0f);
+  }
+}
+
+void PhysicsWorld::OriginPose(const BodyState& body, Vector3& position, Quaternion& rotation) const {
+  const btTransform& pose = body.body->getWorldTransform();
+  rotation = FromBullet(pose.getRotation());
+  position = FromBullet(pose.getOrigin()) - rotation * body.centerOfMass;
+}
+
+void PhysicsWorld::SetOriginPose(BodyState& body, const Vector3& position, const Quaternion& rotation, bool teleport) {
+  const btTransform pose(ToBullet(rotation), ToBullet(position + rotation * body.centerOfMass));
+  body.body->setWorldTransform(pose);
+  if (teleport) body.body->setInterpolationWorldTransform(pose);
+  if (body.body->getBroadphaseHandle() != nullptr) world_.updateSingleAabb(body.body.get());
+}
+
+// ---------------------------------------------------------------- the step
+
+void PhysicsWorld::BeforeStep(BodyState& body, float step) {
+  const Transform& t = body.rigidbody->transform();
+  const Vector3 position = t.position();
+  const Quaternion rotation = t.rotation();
+  const bool moved = position != body.writtenPosition || rotation != body.writtenRotation;
+  if (moved) SetOriginPose(body, position, rotation, true);  // the transform was set: a teleport
+  if (body.hasPendingPosition || body.hasPendingRotation) {
+    Vector3 p;
+    Quaternion r;
+    OriginPose(body, p, r);
+    if (body.hasPendingPosition) p = body.pendingPosition;
+    if (body.hasPendingRotation) r = body.pendingRotation;
+    SetOriginPose(body, p, r, !body.rigidbody->isKinematic());
+    body.hasPendingPosition = body.hasPendingRotation = false;
+  }
+  if (body.wheelsDirty) BuildVehicle(body);
+  if (body.vehicle == nullptr) return;
+  ApplyWheelSettings(body, step);
+  if (!body.rigidbody->isKinematic()) body.vehicle->updateVehicle(step);
+}
+
+void PhysicsWorld::AfterStep(BodyState& body, float step) {
+  Rigidbody& rigidbody = *body.rigidbody;
+  if (!rigidbody.isKinematic()) {
+    btRigidBody& rb = *body.body;
+    rb.setLinearVelocity(rb.getLinearVelocity() * (1.0f / (1.0f + rigidbody.drag() * step)));
+    rb.setAngularVelocity(rb.getAngularVelocity() * (1.0f / (1.0f + rigidbody.angularDrag() * step)));
+  } else if (body.vehicle != nullptr) {
+    // A kinematic chassis takes no wheel forces, but its wheels still find the ground.
+    for (int i = 0; i < body.vehicle->getNumWheels(); ++i) {
+      body.vehicle->updateWheelTransform(i, false);
+      body.vehicle->rayCast(body.vehicle->getWheelInfo(i));
+    }
+  }
+  Vector3 position;
+  Quaternion rotation;
+  OriginPose(body, position, rotation);
+  Transform& t = rigidbody.transform();
+  t.SetPositionAndRotation(position, rotation);
+  body.writtenPosition = t.position();
+  body.writtenRotation = t.rotation();
+}
+
+void PhysicsWorld::Step() {
+  const float step = engine_.time().fixedDeltaTime;
+  if (!(step > 0.0f)) return;
+  for (BodyState* body : bodies_) BeforeStep(*body, step);
+  for (ColliderState* state : ownObjects_) SyncOwnObject(*state, false);
+  world_.stepSimulation(step, 0, step);
+  for (BodyState* body : bodies_) AfterStep(*body, step);
+  CollectPairs();
+  MakeEvents();
+  Dispatch();
+}
+
+}  // namespace engine

@@ -1,0 +1,186 @@
+#pragma once
+// Internal to engine/physics (included by its .cpp files only): the Bullet world behind the
+// components, one per running Engine, stepped by the engine's physics hook.
+#include <BulletDynamics/Vehicle/btRaycastVehicle.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/core/layers.h"
+#include "engine/core/object.h"
+#include "engine/math/quaternion.h"
+#include "engine/math/vector3.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_types.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/wheel_collider.h"
+
+namespace engine {
+
+struct BodyState;
+struct ColliderState;
+
+inline btVector3 ToBullet(const Vector3& v) { return {v.x, v.y, v.z}; }
+inline btQuaternion ToBullet(const Quaternion& q) { return {q.x, q.y, q.z, q.w}; }
+inline Vector3 FromBullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+inline Quaternion FromBullet(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; }
+inline bool IsFinite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+inline bool IsFinite(const Quaternion& q) { return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w); }
+
+// What a Bullet object's user pointer names: a collider's own object (static or trigger) or a body.
+struct PhysicsOwner {
+  ColliderState* collider = nullptr;
+  BodyState* body = nullptr;  // for a trigger on a body: that body
+};
+
+struct ColliderState {
+  Collider* collider = nullptr;
+  std::unique_ptr<btCollisionShape> shape;
+  std::vector<btVector3> meshVertices;  // a triangle mesh's data, referenced by `mesh`
+  std::vector<int> meshIndices;
+  std::unique_ptr<btTriangleIndexVertexArray> mesh;
+  std::unique_ptr<btCollisionObject> object;  // static or trigger colliders: their own object
+  BodyState* body = nullptr;
+  PhysicsOwner owner;
+};
+
+struct WheelState {
+  WheelCollider* wheel = nullptr;
+  BodyState* body = nullptr;
+  int index = -1;  // in the body's vehicle
+  Ref<Collider> ground;
+};
+
+class PhysicsWorld;
+
+// The wheel rays of a body's raycast vehicle, through our own ray test: the body's collision mask,
+// with the body itself and triggers skipped.
+class VehicleRaycaster final : public btVehicleRaycaster {
+ public:
+  VehicleRaycaster(const PhysicsWorld& world, BodyState& body) : world_(world), body_(body) {}
+  void* castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) override;
+
+ private:
+  const PhysicsWorld& world_;
+  BodyState& body_;
+};
+
+struct BodyState {
+  Rigidbody* rigidbody = nullptr;
+  std::unique_ptr<btCompoundShape> compound;
+  std::unique_ptr<btRigidBody> body;
+  std::vector<ColliderState*> children;  // compound child order
+  std::vector<ColliderState*> triggers;
+  std::vector<WheelState*> wheels;
+  std::unique_ptr<VehicleRaycaster> raycaster;
+  std::unique_ptr<btRaycastVehicle> vehicle;
+  bool wheelsDirty = false;
+  bool gathering = false;  // colliders are being gathered: rebuild once at the end
+  Vector3 centerOfMass;    // in the origin's space
+  bool hasPendingPosition = false, hasPendingRotation = false;
+  Vector3 pendingPosition;
+  Quaternion pendingRotation;
+  Vector3 writtenPosition;  // the transform's pose when the body last wrote or read it
+  Quaternion writtenRotation;
+  PhysicsOwner owner;
+};
+
+class PhysicsWorld {
+ public:
+  explicit PhysicsWorld(Engine& engine);
+  ~PhysicsWorld();
+  PhysicsWorld(const PhysicsWorld&) = delete;
+  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+  // The current engine's world, made on first use and kept until that engine is destroyed.
+  static PhysicsWorld& Current();
+
+  Vector3 gravity() const { return gravity_; }
+  void SetGravity(const Vector3& gravity);
+  int solverIterations() const;
+  void SetSolverIterations(int iterations);
+  void SetLayersCollide(int layer1, int layer2, bool collide);
+  uint32_t collisionMask(int layer) const { return collisionMasks_[layer]; }
+
+  void AddCollider(Collider& collider);
+  void RemoveCollider(Collider& collider);
+  void AddBody(Rigidbody& rigidbody);
+  void RemoveBody(Rigidbody& rigidbody);
+  void GatherColliders(BodyState& body);
+  void RebuildBodyShape(BodyState& body);
+  void UpdateBodyFlags(BodyState& body);  // kinematic flag, gravity, CCD
+  void AddWheel(WheelCollider& wheel);
+  void RemoveWheel(WheelCollider& wheel);
+
+  // Pose of a body's origin, from Bullet.
+  void OriginPose(const BodyState& body, Vector3& position, Quaternion& rotation) const;
+  // `teleport` also moves the step's start pose, so a kinematic body gets no velocity from it.
+  void SetOriginPose(BodyState& body, const Vector3& position, const Quaternion& rotation, bool teleport);
+
+  // Closest hit from `from` to `to`; `ignore` is a body whose colliders are skipped.
+  bool Raycast(const btVector3& from, const btVector3& to, uint32_t mask, const BodyState* ignore, RaycastHit* hit) const;
+
+  void GetWheelPose(const WheelState& wheel, Vector3& position, Quaternion& rotation) const;
+
+  void Step();
+
+ private:
+  class PairFilter;
+  struct Pair {
+    int idA = 0, idB = 0;  // instance ids, idA < idB
+    ColliderState* a = nullptr;
+    ColliderState* b = nullptr;
+    bool trigger = false;
+    std::array<ContactPoint, Collision::kMaxContacts> contacts{};  // normals from b towards a
+    int contactCount = 0;
+  };
+  enum class EventKind { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter };
+  struct Event {
+    EventKind kind;
+    Ref<Collider> a, b;
+    std::array<ContactPoint, Collision::kMaxContacts> contacts{};
+    int contactCount = 0;
+  };
+
+  BodyState* FindBody(const Collider& collider) const;
+  bool BuildShape(ColliderState& state);
+  void Attach(ColliderState& state);
+  void Detach(ColliderState& state);
+  void SyncOwnObject(ColliderState& state, bool force);
+  void BeforeStep(BodyState& body, float step);
+  void AfterStep(BodyState& body, float step);
+  void BuildVehicle(BodyState& body);
+  void ApplyWheelSettings(BodyState& body, float step);
+  void RemoveVehicle(BodyState& body);
+
+  // Trigger and collision pairs.
+  Collider* ChildCollider(const btCollisionObject* object, int index, ColliderState** state) const;
+  void CollectPairs();
+  void MakeEvents();
+  void Dispatch();
+  void SendExits(ColliderState& state);
+  void Deliver(Collider& self, Collider& other, EventKind kind, const Event* event, bool selfIsA);
+
+  Engine& engine_;
+  Engine::HookToken hook_ = 0;
+  Vector3 gravity_{0.0f, -9.81f, 0.0f};
+  std::array<uint32_t, 32> collisionMasks_;
+  std::unique_ptr<PairFilter> filter_;
+  btDefaultCollisionConfiguration configuration_;
+  btCollisionDispatcher dispatcher_;
+  btDbvtBroadphase broadphase_;
+  btSequentialImpulseConstraintSolver solver_;
+  btDiscreteDynamicsWorld world_;
+
+  std::vector<ColliderState*> ownObjects_;  // static and trigger colliders
+  std::vector<BodyState*> bodies_;
+  std::vector<Pair> previous_, current_;
+  std::vector<Event> events_;
+};
+
+}  // namespace engine

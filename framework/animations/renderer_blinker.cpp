@@ -1,0 +1,33 @@
+#include "framework/animations/renderer_blinker.h"
+
+#include "framework/update/update_layer_extensions.h"
+
+namespace framework {
+
+void RendererBlinker::StartBlinking() {
+  if (isActive) return;
+  isActive = true;
+  timer = 0.0f;
+  AddToUpdate(EUpdateLayer::Animations, this);
+}
+
+void RendererBlinker::Stop() {
+  if (!isActive) return;
+  isActive = false;
+  RemoveFromUpdate(EUpdateLayer::Animations, this);
+}
+
+void RendererBlinker::OnDisable() {
+  if (stopOnDisable) Stop();
+}
+
+void RendererBlinker::UpdateObject(float deltaTime) {
+  engine::Renderer& renderer = rendererComponent.Checked();
+  timer += deltaTime;
+  const float phaseLength = renderer.enabled() ? activityTime : inactivityTime;
+  if (timer < phaseLength) return;
+  timer -= phaseLength;
+  renderer.SetEnabled(!renderer.enabled());
+}
+
+}  // namespace framework
