@@ -169,3 +169,29 @@ TEST_F(BodiesTest, NonFiniteInputIsRefusedAndLogged) {
 }
 
 }  // namespace
+
+namespace {
+
+using SwapTest = test::EngineTest;
+
+TEST_F(SwapTest, SwappedBodyModelJoinsTheBody) {
+  engine::GameObject* car = engine::GameObject::Create("Car");
+  auto& body = *car->AddComponent<engine::Rigidbody>();
+  body.SetUseGravity(false);
+  engine::GameObject* oldModel = test::Box("Old", {0, 0, 0}, {1, 1, 1}, false, &car->transform());
+  engine::Destroy(oldModel);
+  test::Box("New", {0, 0, 2}, {1, 1, 1}, false, &car->transform());
+  body.RebuildColliders();
+  body.SetCenterOfMass({0, 0, 2});
+  engine::RaycastHit hit;
+  ASSERT_TRUE(engine::Physics::Raycast({0, 5, 2}, {0, -1, 0}, hit));
+  EXPECT_EQ(hit.collider->gameObject().name(), "New");
+  EXPECT_EQ(hit.rigidbody, &body);
+  EXPECT_FALSE(engine::Physics::Raycast({0, 5, 0}, {0, -1, 0}));  // the old model is gone
+  body.SetVelocity({0, 0, 1});
+  Frames(10, 0.02f);
+  EXPECT_NEAR(car->transform().position().z, 0.2f, 1e-4f);
+  EXPECT_NEAR(car->transform().Find("New")->position().z, 2.2f, 1e-4f);
+}
+
+}  // namespace
