@@ -1,0 +1,126 @@
+#include "game/race/track/road_slice.h"
+
+#include <stdexcept>
+
+#include "engine/math/scalar.h"
+
+namespace game {
+
+using engine::Mathf::Clamp01;
+using engine::Matrix4x4;
+using engine::Quaternion;
+using engine::Vector3;
+
+namespace {
+
+struct Frame {
+  Quaternion rotation;
+  Matrix4x4 trs;
+  Matrix4x4 inverse;
+};
+
+Frame MakeFrame(const RoadSlicePoint& center, Vector3 forward) {
+  Frame frame;
+  frame.rotation = Quaternion::LookRotation(forward, center.normal);
+  frame.trs = Matrix4x4::TRS(center.position, frame.rotation, Vector3::one);
+  frame.inverse = frame.trs.Inverse();
+  return frame;
+}
+
+float LocalHeightGap(const Matrix4x4& inverse, Vector3 a, Vector3 b) {
+  return engine::Mathf::Abs(inverse.MultiplyPoint(a).y - inverse.MultiplyPoint(b).y);
+}
+
+// The lateral lookup shared by both slice forms: the first pair whose upper sample reaches v.
+template <class PointAt>
+RoadSlicePoint PointByLateralOffset(float width, int count, PointAt pointAt, float lateralOffset) {
+  const float half = width * 0.5f;
+  const float v = engine::Mathf::Clamp(lateralOffset, -half, half);
+  for (int i = 0; i + 1 < count; ++i) {
+    const RoadSlicePoint& lower = pointAt(i);
+    const RoadSlicePoint& upper = pointAt(i + 1);
+    if (upper.lateralOffset >= v)
+      return RoadSlicePoint::Lerp(lower, upper, SpanFraction(lower.lateralOffset, upper.lateralOffset, v));
+  }
+  return pointAt(count - 1);
+}
+
+}  // namespace
+
+void RoadSlice::CalculateRotationAndTRSMatrices() {
+  const Frame frame = MakeFrame(centerPoint, forward);
+  m_Rotation = frame.rotation;
+  m_TRSMatrix = frame.trs;
+  m_TRSMatrixInverse = frame.inverse;
+  m_Height = LocalHeightGap(m_TRSMatrixInverse, points.at(0).position, points.at(3).position);
+}
+
+RoadSliceNative RoadSlice::ToNative() const {
+  if (points.size() < static_cast<size_t>(kRoadSlicePointCount))
+    throw std::out_of_range("RoadSlice.ToNative needs seven points");
+  RoadSliceNative native{};
+  native.centerPoint = centerPoint;
+  native.forward = forward;
+  native.right = right;
+  native.width = width;
+  native.distanceFromStart = distanceFromStart;
+  for (int i = 0; i < kRoadSlicePointCount; ++i) native.Point(i) = points[static_cast<size_t>(i)];
+  native.CalculateRotationAndTRSMatrices();
+  return native;
+}
+
+RoadSlice RoadSlice::Copy() const {
+  RoadSlice copy = *this;
+  copy.isCliff = false;
+  return copy;
+}
+
+RoadSlice RoadSlice::Lerp(const RoadSlice& a, const RoadSlice& b, float t) {
+  t = Clamp01(t);
+  RoadSlice result;
+  result.centerPoint = RoadSlicePoint::Lerp(a.centerPoint, b.centerPoint, t);
+  result.forward = SlerpDirection(a.forward, b.forward, t);
+  result.right = SlerpDirection(a.right, b.right, t);
+  result.width = a.width + (b.width - a.width) * t;
+  result.distanceFromStart = a.distanceFromStart + (b.distanceFromStart - a.distanceFromStart) * t;
+  result.points.resize(a.points.size());
+  for (size_t i = 0; i < a.points.size(); ++i)
+    result.points[i] = RoadSlicePoint::Lerp(a.points[i], b.points.at(i), t);
+  result.CalculateRotationAndTRSMatrices();
+  return result;
+}
+
+RoadSlicePoint RoadSlice::GetRoadSlicePointByLateralOffset(float lateralOffset) const {
+  return PointByLateralOffset(
+      width, static_cast<int>(points.size()), [this](int i) -> const RoadSlicePoint& { return points.at(static_cast<size_t>(i)); },
+      lateralOffset);
+}
+
+void RoadSliceNative::CalculateRotationAndTRSMatrices() {
+  const Frame frame = MakeFrame(centerPoint, forward);
+  m_Rotation = frame.rotation;
+  m_TRSMatrix = frame.trs;
+  m_TRSMatrixInverse = frame.inverse;
+  m_Height = LocalHeightGap(m_TRSMatrixInverse, fourth.position, seventh.position);
+  m_IsValid = 1;
+}
+
+RoadSliceNative RoadSliceNative::Lerp(const RoadSliceNative& a, const RoadSliceNative& b, float t) {
+  t = Clamp01(t);
+  RoadSliceNative result{};
+  result.centerPoint = RoadSlicePoint::Lerp(a.centerPoint, b.centerPoint, t);
+  result.forward = SlerpDirection(a.forward, b.forward, t);
+  result.right = SlerpDirection(a.right, b.right, t);
+  result.width = a.width + (b.width - a.width) * t;
+  result.distanceFromStart = a.distanceFromStart + (b.distanceFromStart - a.distanceFromStart) * t;
+  for (int i = 0; i < kRoadSlicePointCount; ++i) result.Point(i) = RoadSlicePoint::Lerp(a.Point(i), b.Point(i), t);
+  result.CalculateRotationAndTRSMatrices();
+  return result;
+}
+
+RoadSlicePoint RoadSliceNative::GetRoadSlicePointByLateralOffset(float lateralOffset) const {
+  return PointByLateralOffset(
+      width, kRoadSlicePointCount, [this](int i) -> const RoadSlicePoint& { return Point(i); }, lateralOffset);
+}
+
+}  // namespace game

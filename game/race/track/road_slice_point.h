@@ -1,0 +1,43 @@
+#pragma once
+// One lateral sample of a road cross-section.
+#include "engine/math/vector3.h"
+
+namespace game {
+
+struct RoadSlicePointNative;
+
+struct RoadSlicePoint {
+  engine::Vector3 position;
+  engine::Vector3 normal;
+  float lateralOffset = 0.0f;
+
+  // Position and offset linearly, the normal along the arc; t clamped to [0, 1].
+  static RoadSlicePoint Lerp(const RoadSlicePoint& a, const RoadSlicePoint& b, float t);
+  RoadSlicePointNative ToNative() const;
+
+  template <class V>
+  void visit(V& v) {
+    v("position", position);
+    v("normal", normal);
+    v("lateralOffset", lateralOffset);
+  }
+};
+
+// The same sample in the fixed-size form used by the hot paths.
+struct RoadSlicePointNative {
+  engine::Vector3 position;
+  engine::Vector3 normal;
+  float lateralOffset = 0.0f;
+
+  // Component-wise a + (b - a) * t on all seven numbers: t not clamped, the normal not renormalised.
+  static RoadSlicePointNative Lerp(const RoadSlicePointNative& a, const RoadSlicePointNative& b, float t);
+  RoadSlicePoint ToRoadSlicePoint() const { return {position, normal, lateralOffset}; }
+};
+
+// Spherical interpolation of directions (lengths blend linearly); t clamped, exact at both ends.
+engine::Vector3 SlerpDirection(engine::Vector3 a, engine::Vector3 b, float t);
+
+// (value - from) / (to - from), or 1 when the span has no length.
+float SpanFraction(float from, float to, float value);
+
+}  // namespace game

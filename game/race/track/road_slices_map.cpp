@@ -1,0 +1,266 @@
+#include "game/race/track/road_slices_map.h"
+
+#include "engine/core/log.h"
+#include "engine/core/string_format.h"
+#include "engine/math/scalar.h"
+#include "game/race/track/race_track_distances_calculator.h"
+
+namespace game {
+
+using engine::Vector3;
+
+bool RoadSlicesMap::OptimizeProjectionCalculation = false;
+
+RoadSliceNative RoadSliceByDistanceEvaluationJob::Execute() const {
+  if (roadSlices.empty()) return RoadSliceNative{};
+  float d = distanceFromStartOfTargetRoadSlice;
+  if (isTrackLooped == 1) {
+    if (d > trackLength) {
+      d -= trackLength;
+    } else if (d < 0.0f) {
+      d += trackLength;
+    }
+  }
+  int start = 1;
+  for (const IndexEntry& entry : roadSliceIndexesByDistanceData) {
+    if (d < entry.distanceFromStart) break;
+    start = entry.roadSliceIndex;
+  }
+  const int count = static_cast<int>(roadSlices.size());
+  for (int i = start; i < count; ++i) {
+    const RoadSliceNative& upper = roadSlices[static_cast<size_t>(i)];
+    if (d <= upper.distanceFromStart) {
+      const RoadSliceNative& lower = roadSlices[static_cast<size_t>(i - 1)];
+      return RoadSliceNative::Lerp(lower, upper, SpanFraction(lower.distanceFromStart, upper.distanceFromStart, d));
+    }
+  }
+  return roadSlices.back();
+}
+
+std::string RoadSlicesMap::FindBakedSlicesFault(const std::vector<RoadSlice>& roadSlices) {
+  if (roadSlices.empty()) return "the track has no road slices";
+  for (size_t i = 0; i < roadSlices.size(); ++i) {
+    if (roadSlices[i].points.size() < static_cast<size_t>(kRoadSlicePointCount))
+      return engine::Format("road slice {0} has {1} points, {2} are needed", i, roadSlices[i].points.size(),
+                            kRoadSlicePointCount);
+  }
+  return {};
+}
+
+RoadSlicesMap::RoadSlicesMap(std::vector<RoadSlice>& roadSlices, Modifiers raceTrackAreaModifiers, bool isLooped,
+                             bool isInEditMode)
+    : raceTrackAreaModifiers_(std::move(raceTrackAreaModifiers)), m_IsLooped(isLooped), m_IsInEditMode(isInEditMode) {
+  if (!roadSlices.empty()) {
+    m_TrackLength = roadSlices.back().distanceFromStart;
+    m_HalfOfTheTrackLength = m_TrackLength * 0.5f;
+    roadSlicesNative_.reserve(roadSlices.size());
+    for (RoadSlice& slice : roadSlices) {
+      slice.CalculateRotationAndTRSMatrices();
+      roadSlicesNative_.push_back(slice.ToNative());
+    }
+    CalculateRoadSlicesGroups();
+  }
+  CalculateRoadSlicesIndexesByDistanceCache();
+  RaceTrackDistancesCalculator::Resolve(*this);
+}
+
+void RoadSlicesMap::CalculateRoadSlicesGroups() {
+  const int count = static_cast<int>(roadSlicesNative_.size());
+  const int groups = (count + RoadSlicesPerGroup - 1) / RoadSlicesPerGroup;
+  roadSlicesGroups_.reserve(static_cast<size_t>(groups));
+  int start = 0;
+  for (int g = 0; g < groups; ++g) {
+    RoadSlicesGroup group;
+    group.firstRoadSliceIndex = start;
+    group.lastRoadSliceIndex = engine::Mathf::Min(start + RoadSlicesPerGroup, count - 1);
+    group.bounds = engine::Bounds::FromCenterSize(roadSlicesNative_[static_cast<size_t>(start)].centerPoint.position,
+                                                  Vector3::one);
+    for (int i = group.firstRoadSliceIndex; i <= group.lastRoadSliceIndex; ++i) {
+      const RoadSliceNative& slice = roadSlicesNative_[static_cast<size_t>(i)];
+      const Vector3 normal = slice.centerPoint.normal;
+      group.bounds.Encapsulate(slice.first.position - slice.right * RoadSlicesGroupMargin + normal * RoadSlicesGroupMargin);
+      group.bounds.Encapsulate(slice.seventh.position + slice.right * RoadSlicesGroupMargin -
+                               normal * (slice.m_Height + RoadSlicesGroupMargin));
+    }
+    roadSlicesGroups_.push_back(group);
+    start = group.lastRoadSliceIndex;
+  }
+}
+
+void RoadSlicesMap::CalculateRoadSlicesIndexesByDistanceCache() {
+  roadSliceIndexesByDistanceData_.clear();
+  if (m_TrackLength == 0.0f || roadSlicesNative_.empty()) {
+    engine::Log::Error("Track length can't be 0!");
+    roadSliceIndexesByDistanceData_.push_back({0.0f, 1});
+    return;
+  }
+  const int entries = engine::Mathf::CeilToInt(m_TrackLength / RoadSliceIndexesCacheIntervalLength);
+  roadSliceIndexesByDistanceData_.push_back({0.0f, 1});
+  const int count = static_cast<int>(roadSlicesNative_.size());
+  int searchFrom = 1;
+  for (int k = 1; k < entries; ++k) {
+    const float target = RoadSliceIndexesCacheIntervalLength * static_cast<float>(k);
+    int found = -1;
+    for (int j = searchFrom; j < count; ++j) {
+      if (roadSlicesNative_[static_cast<size_t>(j)].distanceFromStart >= target) {
+        found = j;
+        break;
+      }
+    }
+    if (found < 0) break;
+    roadSliceIndexesByDistanceData_.push_back({roadSlicesNative_[static_cast<size_t>(found)].distanceFromStart, found});
+    searchFrom = found + 1;
+  }
+}
+
+RoadSliceNative RoadSlicesMap::EvaluateByDistance(float distanceFromStart, bool /*skipCliffs*/) const {
+  return EvaluateByDistanceInEditMode(distanceFromStart);
+}
+
+RoadSliceNative RoadSlicesMap::EvaluateByDistanceInEditMode(float distanceFromStart) const {
+  RoadSliceByDistanceEvaluationJob job;
+  job.roadSlices = roadSlicesNative_;
+  job.roadSliceIndexesByDistanceData = roadSliceIndexesByDistanceData_;
+  job.isTrackLooped = m_IsLooped ? 1 : 0;
+  job.trackLength = m_TrackLength;
+  job.distanceFromStartOfTargetRoadSlice = distanceFromStart;
+  return job.Execute();
+}
+
+RoadSliceNative RoadSlicesMap::Evaluate(float percent, bool skipCliffs) const {
+  if (roadSlicesNative_.empty()) return RoadSliceNative{};
+  const float p = engine::Mathf::Clamp01(percent);
+  if (p == 0.0f) return roadSlicesNative_.front();
+  if (p == 1.0f) return roadSlicesNative_.back();
+  return EvaluateByDistance(p * m_TrackLength, skipCliffs);
+}
+
+RoadSlicePoint RoadSlicesMap::EvaluateRoadSlicePoint(float distanceFromStart, float lateralOffset,
+                                                     bool skipCliffs) const {
+  return EvaluateByDistance(distanceFromStart, skipCliffs).GetRoadSlicePointByLateralOffset(lateralOffset);
+}
+
+bool RoadSlicesMap::IsAccepted(int index, Vector3 local) const {
+  const int count = static_cast<int>(roadSlicesNative_.size());
+  if (index >= count - 1) return false;
+  const RoadSliceNative& slice = roadSlicesNative_[static_cast<size_t>(index)];
+  const float span = roadSlicesNative_[static_cast<size_t>(index + 1)].distanceFromStart - slice.distanceFromStart;
+  return local.z > 0.0f && local.z <= span &&
+         engine::Mathf::Abs(local.x) <= MinHorizontalOffsetAllowedToStopProjectionSearch + slice.width * 0.5f &&
+         engine::Mathf::Abs(local.y) <= MinVerticalOffsetAllowedToStopProjectionSearch;
+}
+
+RoadSliceNative RoadSlicesMap::FinishProjection(int chosen, Vector3 position, bool wrapAtEnds) const {
+  const int last = static_cast<int>(roadSlicesNative_.size()) - 1;
+  const RoadSliceNative& slice = roadSlicesNative_[static_cast<size_t>(chosen)];
+  const Vector3 local = slice.m_TRSMatrixInverse.MultiplyPoint(position);
+  if (local.z > 0.0f) {
+    if (chosen == last && !wrapAtEnds) return slice;
+    return EvaluateByDistance(slice.distanceFromStart + local.z);
+  }
+  if (chosen == 0 && !wrapAtEnds) return slice;
+  const RoadSliceNative& previous = roadSlicesNative_[static_cast<size_t>(chosen > 0 ? chosen - 1 : last)];
+  const Vector3 previousLocal = previous.m_TRSMatrixInverse.MultiplyPoint(position);
+  return EvaluateByDistance(previous.distanceFromStart + previousLocal.z);
+}
+
+RoadSliceNative RoadSlicesMap::ProjectByFullScan(Vector3 position) const {
+  const int count = static_cast<int>(roadSlicesNative_.size());
+  if (count == 0) return RoadSliceNative{};
+  int chosen = -1;
+  int nearest = 0;
+  float nearestSqr = engine::Mathf::Infinity;
+  for (int i = 0; i < count; ++i) {
+    const Vector3 local = roadSlicesNative_[static_cast<size_t>(i)].m_TRSMatrixInverse.MultiplyPoint(position);
+    if (IsAccepted(i, local)) {
+      chosen = i;
+      break;
+    }
+    if (const float sqr = local.SqrMagnitude(); sqr < nearestSqr) {
+      nearestSqr = sqr;
+      nearest = i;
+    }
+  }
+  return FinishProjection(chosen >= 0 ? chosen : nearest, position, false);
+}
+
+bool RoadSlicesMap::TryProjectUsingRoadSlicesGroups(Vector3 position, RoadSliceNative& slice) const {
+  bool anyGroup = false;
+  int chosen = -1;
+  int nearest = 0;
+  float nearestSqr = engine::Mathf::Infinity;
+  for (const RoadSlicesGroup& group : roadSlicesGroups_) {
+    if (!group.bounds.Contains(position)) continue;
+    anyGroup = true;
+    for (int i = group.firstRoadSliceIndex; i <= group.lastRoadSliceIndex && chosen < 0; ++i) {
+      const Vector3 local = roadSlicesNative_[static_cast<size_t>(i)].m_TRSMatrixInverse.MultiplyPoint(position);
+      if (IsAccepted(i, local)) {
+        chosen = i;
+      } else if (const float sqr = local.SqrMagnitude(); sqr < nearestSqr) {
+        nearestSqr = sqr;
+        nearest = i;
+      }
+    }
+    if (chosen >= 0) break;
+  }
+  if (!anyGroup) return false;
+  slice = FinishProjection(chosen >= 0 ? chosen : nearest, position, m_IsLooped);
+  return true;
+}
+
+RoadSliceNative RoadSlicesMap::Project(Vector3 position) const {
+  RoadSliceNative slice;
+  if (OptimizeProjectionCalculation && TryProjectUsingRoadSlicesGroups(position, slice)) return slice;
+  return ProjectByFullScan(position);
+}
+
+float RoadSlicesMap::GetHeightDiffBetweenRoadSlices(const RoadSliceNative& firstSlice,
+                                                    const RoadSliceNative& secondSlice) const {
+  const RoadSliceNative* first = &firstSlice;
+  const RoadSliceNative* second = &secondSlice;
+  float gap = second->distanceFromStart - first->distanceFromStart;
+  if (gap < 0.0f) {
+    if (m_IsLooped && -gap > m_HalfOfTheTrackLength) {
+      gap += m_TrackLength;
+    } else {
+      std::swap(first, second);
+      gap = second->distanceFromStart - first->distanceFromStart;
+    }
+  }
+  const int count = static_cast<int>(roadSlicesNative_.size());
+  const RoadSliceNative* previous = first;
+  float run = 0.0f;
+  float total = 0.0f;
+  bool walking = false;
+  // Twice round the track at most, so a start beyond every slice cannot spin a looped walk forever.
+  int index = 1;
+  for (int steps = 0; steps < 2 * count; ++steps, ++index) {
+    if (index >= count) {
+      if (!m_IsLooped) return total;
+      index = 0;
+    }
+    const RoadSliceNative& slice = roadSlicesNative_[static_cast<size_t>(index)];
+    if (!walking) {
+      if (slice.distanceFromStart <= first->distanceFromStart) continue;
+      walking = true;
+    }
+    float step = slice.distanceFromStart - previous->distanceFromStart;
+    if (step < 0.0f) step += m_TrackLength;
+    run += step;
+    const bool reachedSecond = gap <= run;
+    const RoadSliceNative& taken = reachedSecond ? *second : slice;
+    total += previous->m_TRSMatrixInverse.MultiplyPoint3x4(taken.centerPoint.position).y;
+    if (reachedSecond) return total;
+    previous = &slice;
+  }
+  return total;
+}
+
+void RoadSlicesMap::Dispose() {
+  if (isDisposed_) return;
+  engine::Log::Info(engine::Format("<color=green><size=15>RoadSlicesMap Dispose IsInEditMode: {0}</size></color>",
+                                   m_IsInEditMode));
+  isDisposed_ = true;
+}
+
+}  // namespace game

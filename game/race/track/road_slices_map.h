@@ -1,0 +1,111 @@
+#pragma once
+// The run-time track of a level: the cross-section at a track distance, at a normalized position or
+// under a world point, a point at a distance and lateral offset, and the rise between two
+// cross-sections. Built once from the baked slices; never changes afterwards. Lookups do not
+// allocate.
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/math/bounds.h"
+#include "engine/math/vector3.h"
+#include "game/race/track/road_slice.h"
+
+namespace game {
+
+class RaceTrackAreaModifierBase;
+
+// Steps 2 to 4 of the evaluation by distance over fixed-size arrays. The map runs it at once on the
+// calling thread; it is the one evaluation path.
+struct RoadSliceByDistanceEvaluationJob {
+  struct IndexEntry {
+    float distanceFromStart = 0.0f;
+    int roadSliceIndex = 0;
+  };
+  std::span<const RoadSliceNative> roadSlices;
+  std::span<const IndexEntry> roadSliceIndexesByDistanceData;
+  int isTrackLooped = 0;
+  float trackLength = 0.0f;
+  float distanceFromStartOfTargetRoadSlice = 0.0f;
+
+  RoadSliceNative Execute() const;
+};
+
+class RoadSlicesMap {
+ public:
+  struct RoadSlicesGroup {
+    engine::Bounds bounds;
+    int firstRoadSliceIndex = 0;
+    int lastRoadSliceIndex = 0;
+  };
+  using RoadSlicesIndexByDistanceData = RoadSliceByDistanceEvaluationJob::IndexEntry;
+  using Modifiers = std::vector<engine::Ref<RaceTrackAreaModifierBase>>;
+
+  static constexpr float RoadSliceIndexesCacheIntervalLength = 400.0f;
+  static constexpr float MinHorizontalOffsetAllowedToStopProjectionSearch = 3.0f;
+  static constexpr float MinVerticalOffsetAllowedToStopProjectionSearch = 10.0f;
+  static constexpr int RoadSlicesPerGroup = 70;
+  static constexpr float RoadSlicesGroupMargin = 10.0f;
+
+  // The game's switch for the group search in Project (GlobalGameParameters'
+  // OptimizeProjectionCalculation, off by default); the parameters' owner sets it.
+  static bool OptimizeProjectionCalculation;
+
+  // Recomputes the slices' derived values in place. Every slice needs seven points (see
+  // FindBakedSlicesFault); an empty array logs "Track length can't be 0!" and gives a map whose
+  // lookups answer an invalid slice.
+  RoadSlicesMap(std::vector<RoadSlice>& roadSlices, Modifiers raceTrackAreaModifiers, bool isLooped,
+                bool isInEditMode);
+  RoadSlicesMap(const RoadSlicesMap&) = delete;
+  RoadSlicesMap& operator=(const RoadSlicesMap&) = delete;
+
+  // Why baked slices cannot make a map (empty, or a slice with fewer than seven points), or "".
+  static std::string FindBakedSlicesFault(const std::vector<RoadSlice>& roadSlices);
+
+  float TrackLength() const { return m_TrackLength; }
+  float HalfOfTheTrackLength() const { return m_HalfOfTheTrackLength; }
+  bool IsLooped() const { return m_IsLooped; }
+  bool IsInEditMode() const { return m_IsInEditMode; }
+  bool IsDisposed() const { return isDisposed_; }
+  const Modifiers& RaceTrackAreaModifiers() const { return raceTrackAreaModifiers_; }
+  std::span<const RoadSliceNative> RoadSlicesNative() const { return roadSlicesNative_; }
+  std::span<const RoadSlicesGroup> RoadSlicesGroups() const { return roadSlicesGroups_; }
+  std::span<const RoadSlicesIndexByDistanceData> RoadSliceIndexesByDistanceData() const {
+    return roadSliceIndexesByDistanceData_;
+  }
+
+  // `skipCliffs` has no effect; callers pass it as the track code always has.
+  RoadSliceNative EvaluateByDistance(float distanceFromStart, bool skipCliffs = false) const;
+  RoadSliceNative Evaluate(float percent, bool skipCliffs = false) const;
+  RoadSlicePoint EvaluateRoadSlicePoint(float distanceFromStart, float lateralOffset, bool skipCliffs = false) const;
+  RoadSliceNative EvaluateByDistanceInEditMode(float distanceFromStart) const;
+
+  RoadSliceNative Project(engine::Vector3 position) const;
+  // The group search alone: false when no group box holds the point.
+  bool TryProjectUsingRoadSlicesGroups(engine::Vector3 position, RoadSliceNative& slice) const;
+  // The full scan alone.
+  RoadSliceNative ProjectByFullScan(engine::Vector3 position) const;
+
+  float GetHeightDiffBetweenRoadSlices(const RoadSliceNative& first, const RoadSliceNative& second) const;
+
+  void Dispose();
+
+ private:
+  void CalculateRoadSlicesGroups();
+  void CalculateRoadSlicesIndexesByDistanceCache();
+  bool IsAccepted(int index, engine::Vector3 local) const;
+  RoadSliceNative FinishProjection(int chosen, engine::Vector3 position, bool wrapAtEnds) const;
+
+  std::vector<RoadSliceNative> roadSlicesNative_;
+  std::vector<RoadSlicesGroup> roadSlicesGroups_;
+  std::vector<RoadSlicesIndexByDistanceData> roadSliceIndexesByDistanceData_;
+  Modifiers raceTrackAreaModifiers_;
+  float m_TrackLength = 0.0f;
+  float m_HalfOfTheTrackLength = 0.0f;
+  bool m_IsLooped = false;
+  bool m_IsInEditMode = false;
+  bool isDisposed_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,214 @@
+#include "game/race/track/level_prefab_config.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/core/game_object.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/render/global_shader_values.h"
+#include "engine/render/shader.h"
+#include "engine/render/texture2d.h"
+#include "engine/resources/resource_store.h"
+#include "engine/serialize/json_text.h"
+#include "game/race/track/raycast_masks_and_layers.h"
+#include "game/race/track/road_surface.h"
+#include "game/race/track/track_wall_volume.h"
+#include "hand_made_tracks.h"
+#include "tests/support/engine_fixture.h"
+
+namespace {
+
+using engine::GlobalShaderValues;
+using engine::Shader;
+using engine::Vector3;
+using game::LevelPrefabConfig;
+
+class LevelPrefabConfigTest : public test::EngineTest {
+ protected:
+  void SetUp() override {
+    game::RegisterTrackComponents();
+    GlobalShaderValues::Clear();
+    store = std::make_unique<engine::ResourceStore>();
+  }
+  void TearDown() override {
+    test::EngineTest::TearDown();
+    store.reset();
+  }
+
+  std::vector<std::string> BakedLevels() const {
+    std::vector<std::string> names;
+    for (const std::string& path : store->ListFolder("LevelPrefabs/", ".json"))
+      names.push_back(path.substr(LevelPrefabConfig::kLevelPrefabsFolder.size()));
+    return names;
+  }
+
+  static std::shared_ptr<engine::Texture2D> PublishedStrip() {
+    return std::dynamic_pointer_cast<engine::Texture2D>(
+        GlobalShaderValues::GetGlobalTexture(Shader::PropertyToID("_RaceTrackShadowMap")));
+  }
+  static float PublishedTrackLength() { return GlobalShaderValues::GetGlobalFloat(Shader::PropertyToID("_TrackLength")); }
+
+  static void ExpectNoLevelPublished() {
+    const auto strip = PublishedStrip();
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(strip->width, 1);
+    EXPECT_EQ(strip->GetPixel(0, 0), (engine::Color32{255, 255, 255, 255}));
+    EXPECT_EQ(PublishedTrackLength(), 0.0f);
+  }
+
+  std::unique_ptr<engine::ResourceStore> store;
+};
+
+TEST_F(LevelPrefabConfigTest, EveryBakedLevelLoadsWithItsRoadAndWalls) {
+  const std::vector<std::string> levels = BakedLevels();
+  ASSERT_GE(levels.size(), 8u);
+  for (const std::string& name : levels) {
+    SCOPED_TRACE(name);
+    log.Clear();
+    ASSERT_TRUE(LevelPrefabConfig::PerformInitialSetup(name));
+    Frame();
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << (log.lines().empty() ? "" : log.lines().front().text);
+    LevelPrefabConfig* level = LevelPrefabConfig::Current();
+    ASSERT_NE(level, nullptr);
+    game::RoadSlicesMap* map = level->GetRoadSlicesMap();
+    ASSERT_NE(map, nullptr);
+    EXPECT_GE(map->TrackLength(), 1500.0f);
+    EXPECT_LE(map->TrackLength(), 4000.0f);
+    EXPECT_EQ(PublishedTrackLength(), map->TrackLength());
+    ASSERT_NE(PublishedStrip(), nullptr);
+
+    // The road collider lies under every slice centre.
+    int misses = 0;
+    for (const game::RoadSliceNative& slice : map->RoadSlicesNative()) {
+      engine::RaycastHit hit;
+      const Vector3 above = slice.CenterPointPosition() + slice.Normal() * 2.0f;
+      if (!engine::Physics::Raycast(above, -slice.Normal(), hit, 5.0f, game::RaycastMasksAndLayers::RoadLayerMask()) ||
+          hit.collider->gameObject().layer() != game::RaycastMasksAndLayers::RoadLayer() ||
+          engine::Mathf::Abs(hit.distance - 2.0f) > 0.05f)
+        ++misses;
+    }
+    EXPECT_EQ(misses, 0);
+
+    // Walls on both edges: trigger boxes tagged "Wall" on layer "ObstacleTrigger".
+    const std::vector<game::TrackWallVolume*> walls = level->gameObject().GetComponentsInChildren<game::TrackWallVolume>();
+    EXPECT_GE(walls.size(), map->RoadSlicesNative().size() - 2);
+    for (const game::TrackWallVolume* wall : walls) {
+      EXPECT_EQ(wall->gameObject().tag(), "Wall");
+      EXPECT_EQ(wall->gameObject().layer(), game::RaycastMasksAndLayers::ObstacleTriggerLayer());
+      const auto* box = wall->gameObject().GetComponent<engine::BoxCollider>();
+      ASSERT_NE(box, nullptr);
+      EXPECT_TRUE(box->isTrigger());
+    }
+
+    // The group search finds what the full scan finds (on a loop, away from the seam).
+    const float margin = map->IsLooped() ? 20.0f : 0.0f;
+    for (float d = margin + 0.5f; d < map->TrackLength() - margin; d += 9.7f) {
+      for (float lateral : {-4.0f, 0.0f, 4.0f}) {
+        const Vector3 point = map->EvaluateRoadSlicePoint(d, lateral).position + map->EvaluateByDistance(d).Normal();
+        game::RoadSliceNative grouped;
+        ASSERT_TRUE(map->TryProjectUsingRoadSlicesGroups(point, grouped)) << d;
+        ASSERT_NEAR(grouped.distanceFromStart, map->ProjectByFullScan(point).distanceFromStart, 1e-3f) << d;
+      }
+    }
+    engine::Destroy(&level->gameObject());
+    Frame();
+  }
+}
+
+TEST_F(LevelPrefabConfigTest, MissingLevelLeavesNoLevel) {
+  ASSERT_TRUE(LevelPrefabConfig::PerformInitialSetup("Level_01"));
+  ASSERT_NE(LevelPrefabConfig::Current(), nullptr);
+  EXPECT_FALSE(LevelPrefabConfig::PerformInitialSetup("NoSuchLevel"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Level object \"LevelPrefabs/NoSuchLevel\" could not be loaded."));
+  ExpectNoLevelPublished();
+
+  log.Clear();
+  LevelPrefabConfig::Load("../Level_01");
+  EXPECT_EQ(LevelPrefabConfig::Current(), nullptr);
+  Frames(2);
+  EXPECT_EQ(LevelPrefabConfig::Current(), nullptr);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Refused resource path"));
+  ExpectNoLevelPublished();
+}
+
+TEST_F(LevelPrefabConfigTest, AsyncLoadReplacesTheCurrentLevel) {
+  ASSERT_TRUE(LevelPrefabConfig::PerformInitialSetup("Level_01"));
+  engine::Ref<LevelPrefabConfig> first = LevelPrefabConfig::Current();
+  const auto request = LevelPrefabConfig::Load("Level_02");
+  EXPECT_FALSE(first);  // destroyed at once
+  EXPECT_EQ(LevelPrefabConfig::Current(), nullptr);
+  ExpectNoLevelPublished();  // the old strip is released
+  EXPECT_FALSE(request->isDone());
+  Frames(2);
+  ASSERT_TRUE(request->isDone());
+  LevelPrefabConfig* second = LevelPrefabConfig::Current();
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->gameObject().name(), "Level_02");
+  EXPECT_TRUE(second->IsRaceTrackLooped());
+  EXPECT_EQ(PublishedTrackLength(), second->TrackLength());
+  EXPECT_GT(PublishedStrip()->width, 1);
+}
+
+TEST_F(LevelPrefabConfigTest, MapIsCachedUntilDisabled) {
+  auto* level = engine::GameObject::Create("Level")->AddComponent<LevelPrefabConfig>();
+  level->normalizedTrackFinishPoint = 1.0f;
+  level->SetRoadSlices(test::StraightTrack(101, 20.0f));
+  game::RoadSlicesMap* map = level->GetRoadSlicesMap();
+  ASSERT_NE(map, nullptr);
+  EXPECT_EQ(level->GetRoadSlicesMap(), map);
+  EXPECT_EQ(level->RoadSlicesCount(), 101);
+  EXPECT_FLOAT_EQ(level->TrackFinishPointDistanceFromStart(), 2000.0f);
+  level->SetEnabled(false);
+  EXPECT_TRUE(log.Contains("RoadSlicesMap Dispose IsInEditMode: False"));
+  level->SetEnabled(true);
+  game::RoadSlicesMap* rebuilt = level->GetRoadSlicesMap();
+  ASSERT_NE(rebuilt, nullptr);
+  EXPECT_FALSE(rebuilt->IsDisposed());
+}
+
+TEST_F(LevelPrefabConfigTest, UnusableSlicesGiveNoMap) {
+  auto* empty = engine::GameObject::Create("Empty")->AddComponent<LevelPrefabConfig>();
+  EXPECT_EQ(empty->GetRoadSlicesMap(), nullptr);
+  EXPECT_EQ(empty->GetRoadSlicesMap(), nullptr);
+  EXPECT_EQ(empty->TrackLength(), 0.0f);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+  EXPECT_TRUE(log.Contains("Level object Empty has no usable track: the track has no road slices."));
+  empty->CalculateAndAssignTrackShadowMap();
+  ExpectNoLevelPublished();
+
+  log.Clear();
+  auto* thin = engine::GameObject::Create("Thin")->AddComponent<LevelPrefabConfig>();
+  std::vector<game::RoadSlice> slices = test::StraightTrack(10, 5.0f);
+  slices[4].points.pop_back();
+  thin->SetRoadSlices(std::move(slices));
+  EXPECT_EQ(thin->GetRoadSlicesMap(), nullptr);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "road slice 4 has 6 points, 7 are needed"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LevelPrefabConfigTest, LevelListNamesBakedLevelsAndOpensWithACommonOne) {
+  const std::optional<std::string> text = store->LoadText("LevelConfigs/RELEASE_LevelsConfig");
+  ASSERT_TRUE(text);
+  const engine::JsonParse parsed = engine::ParseJson(*text);
+  ASSERT_TRUE(parsed);
+  const engine::Json& levels = parsed.value.at("m_LevelConfigs");
+  ASSERT_FALSE(levels.empty());
+  EXPECT_FALSE(levels.front().at("bossLevel").get<bool>());
+  int common = 0;
+  int bosses = 0;
+  for (const engine::Json& level : levels) {
+    const std::string name = level.at("levelPrefabName").get<std::string>();
+    EXPECT_FALSE(store->Locate("LevelPrefabs/" + name, {".json"}).empty()) << name;
+    EXPECT_GE(level.at("lapsNumber").get<int>(), 1) << name;
+    (level.at("bossLevel").get<bool>() ? bosses : common) += 1;
+  }
+  EXPECT_GE(common, 6);
+  EXPECT_GE(bosses, 2);
+}
+
+}  // namespace

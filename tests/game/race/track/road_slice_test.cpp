@@ -1,0 +1,64 @@
+#include "game/race/track/road_slice.h"
+
+#include <gtest/gtest.h>
+
+#include "hand_made_tracks.h"
+
+namespace {
+
+using engine::Vector3;
+
+TEST(RoadSliceTest, NativeCopyCarriesSevenPointsAndDerivedValues) {
+  game::RoadSlice slice = test::MakeSlice({1.0f, 2.0f, 3.0f}, Vector3::right, 12.0f, 40.0f);
+  slice.isCliff = true;
+  slice.CalculateRotationAndTRSMatrices();
+  const game::RoadSliceNative native = slice.ToNative();
+  EXPECT_TRUE(native.IsValid());
+  EXPECT_EQ(native.distanceFromStart, 40.0f);
+  EXPECT_EQ(native.first.lateralOffset, -6.0f);
+  EXPECT_EQ(native.fourth.lateralOffset, 0.0f);
+  EXPECT_EQ(native.seventh.lateralOffset, 6.0f);
+  // World to slice-local: x lateral, y up, z along the road.
+  const Vector3 local = native.TRSMatrixInverse().MultiplyPoint(Vector3{1.0f, 2.0f, 3.0f} + Vector3::right * 5.0f +
+                                                                 Vector3::up * 1.0f + Vector3::back * 2.0f);
+  EXPECT_TRUE(engine::ApproximatelyEqual(local, Vector3{2.0f, 1.0f, 5.0f}, 1e-4f));
+  EXPECT_TRUE(engine::ApproximatelyEqual(native.TRSMatrix(), slice.TRSMatrix()));
+  EXPECT_FALSE(slice.Copy().isCliff);
+}
+
+TEST(RoadSliceTest, HeightIsTheLocalDropFromCentreToEdge) {
+  game::RoadSlice slice = test::MakeSlice({}, Vector3::forward, 12.0f, 0.0f);
+  slice.points[0].position.y = -1.5f;  // the managed slice measures the left edge against the centre
+  slice.points[6].position.y = -0.5f;  // the native one the centre against the right edge
+  slice.CalculateRotationAndTRSMatrices();
+  EXPECT_NEAR(slice.Height(), 1.5f, 1e-5f);
+  EXPECT_NEAR(slice.ToNative().Height(), 0.5f, 1e-5f);
+}
+
+TEST(RoadSliceTest, LerpClampsAndRecomputes) {
+  const game::RoadSlice a = test::MakeSlice({}, Vector3::forward, 10.0f, 0.0f);
+  const game::RoadSlice b = test::MakeSlice({10.0f, 0.0f, 10.0f}, Vector3::right, 14.0f, 20.0f);
+  const game::RoadSlice half = game::RoadSlice::Lerp(a, b, 0.5f);
+  EXPECT_EQ(half.points.size(), 7u);
+  EXPECT_NEAR(half.width, 12.0f, 1e-5f);
+  EXPECT_TRUE(engine::ApproximatelyEqual(half.forward, Vector3{0.70710677f, 0.0f, 0.70710677f}, 1e-4f));
+  const game::RoadSliceNative past = game::RoadSliceNative::Lerp(a.ToNative(), b.ToNative(), 2.0f);
+  EXPECT_TRUE(past.IsValid());
+  EXPECT_EQ(past.distanceFromStart, 20.0f);
+  EXPECT_TRUE(engine::ApproximatelyEqual(past.TRSMatrix(), b.ToNative().TRSMatrix(), 1e-4f));
+}
+
+TEST(RoadSlicePointTest, NativeLerpIsUnclampedAndComponentWise) {
+  const game::RoadSlicePointNative a{{0.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f}, -1.0f};
+  const game::RoadSlicePointNative b{{2.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, 1.0f};
+  const game::RoadSlicePointNative past = game::RoadSlicePointNative::Lerp(a, b, 1.5f);
+  EXPECT_EQ(past.position.x, 3.0f);
+  EXPECT_EQ(past.lateralOffset, 2.0f);
+  const game::RoadSlicePointNative half = game::RoadSlicePointNative::Lerp(a, b, 0.5f);
+  EXPECT_EQ(half.normal.x, 0.5f);  // not renormalised
+  const game::RoadSlicePoint managed = game::RoadSlicePoint::Lerp(a.ToRoadSlicePoint(), b.ToRoadSlicePoint(), 0.5f);
+  EXPECT_NEAR(managed.normal.Magnitude(), 1.0f, 1e-5f);  // along the arc
+  EXPECT_EQ(game::RoadSlicePoint::Lerp(a.ToRoadSlicePoint(), b.ToRoadSlicePoint(), 1.5f).position.x, 2.0f);
+}
+
+}  // namespace

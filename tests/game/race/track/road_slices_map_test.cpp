@@ -1,0 +1,251 @@
+#include "game/race/track/road_slices_map.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/core/log.h"
+#include "game/race/track/race_track_distances_calculator.h"
+#include "hand_made_tracks.h"
+
+namespace {
+
+using engine::Vector3;
+using game::RoadSliceNative;
+using game::RoadSlicesMap;
+
+constexpr float kTolerance = 1e-3f;
+
+void ExpectSameSlice(const RoadSliceNative& actual, const RoadSliceNative& expected) {
+  EXPECT_TRUE(actual.IsValid());
+  EXPECT_NEAR(actual.distanceFromStart, expected.distanceFromStart, kTolerance);
+  EXPECT_TRUE(engine::ApproximatelyEqual(actual.CenterPointPosition(), expected.CenterPointPosition(), kTolerance))
+      << actual.CenterPointPosition().x << "," << actual.CenterPointPosition().z;
+  EXPECT_TRUE(engine::ApproximatelyEqual(actual.Forward(), expected.Forward(), kTolerance));
+  EXPECT_NEAR(actual.width, expected.width, kTolerance);
+}
+
+class RoadSlicesMapTest : public testing::Test {
+ protected:
+  engine::LogCapture log;
+};
+
+TEST_F(RoadSlicesMapTest, DistanceAtASliceReturnsThatSlice) {
+  std::vector<game::RoadSlice> slices = test::StraightTrack(201, 5.0f);  // 1000 m, index entries at 400 and 800
+  RoadSlicesMap map(slices, {}, false, false);
+  ASSERT_EQ(map.RoadSliceIndexesByDistanceData().size(), 3u);
+  EXPECT_EQ(map.RoadSliceIndexesByDistanceData()[1].roadSliceIndex, 80);
+  EXPECT_EQ(map.RoadSliceIndexesByDistanceData()[2].roadSliceIndex, 160);
+  for (int index : {0, 1, 79, 80, 81, 160, 199, 200})
+    ExpectSameSlice(map.EvaluateByDistance(5.0f * static_cast<float>(index)), map.RoadSlicesNative()[static_cast<size_t>(index)]);
+  // Between slices the values blend.
+  const RoadSliceNative between = map.EvaluateByDistance(402.5f);
+  EXPECT_NEAR(between.CenterPointPosition().z, 402.5f, kTolerance);
+  EXPECT_NEAR(between.distanceFromStart, 402.5f, kTolerance);
+}
+
+TEST_F(RoadSlicesMapTest, OpenTrackClampsBeforeTheStartAndPastTheEnd) {
+  std::vector<game::RoadSlice> slices = test::StraightTrack(101, 10.0f);
+  RoadSlicesMap map(slices, {}, false, false);
+  ExpectSameSlice(map.EvaluateByDistance(-5.0f), map.RoadSlicesNative().front());
+  ExpectSameSlice(map.EvaluateByDistance(map.TrackLength() + 5.0f), map.RoadSlicesNative().back());
+}
+
+TEST_F(RoadSlicesMapTest, LoopedTrackWrapsOnce) {
+  std::vector<game::RoadSlice> slices = test::CircleTrack(1000.0f, 200);
+  RoadSlicesMap map(slices, {}, true, false);
+  ASSERT_FLOAT_EQ(map.TrackLength(), 1000.0f);
+  ExpectSameSlice(map.EvaluateByDistance(1005.0f), map.EvaluateByDistance(5.0f));
+  ExpectSameSlice(map.EvaluateByDistance(-5.0f), map.EvaluateByDistance(995.0f));
+  ExpectSameSlice(map.EvaluateByDistance(2005.0f), map.RoadSlicesNative().back());
+  EXPECT_NEAR(map.EvaluateByDistance(-5.0f).distanceFromStart, 995.0f, kTolerance);
+}
+
+TEST_F(RoadSlicesMapTest, NormalizedPositions) {
+  std::vector<game::RoadSlice> slices = test::CircleTrack(1000.0f, 200);
+  RoadSlicesMap map(slices, {}, false, false);
+  ExpectSameSlice(map.Evaluate(0.0f), map.RoadSlicesNative().front());
+  ExpectSameSlice(map.Evaluate(1.0f), map.RoadSlicesNative().back());
+  ExpectSameSlice(map.Evaluate(1.5f), map.Evaluate(1.0f));
+  ExpectSameSlice(map.Evaluate(-0.5f), map.Evaluate(0.0f));
+  ExpectSameSlice(map.Evaluate(0.4321f), map.EvaluateByDistance(432.1f));
+}
+
+TEST_F(RoadSlicesMapTest, PointsByLateralOffset) {
+  std::vector<game::RoadSlice> slices = test::StraightTrack(11, 10.0f, 12.0f);
+  RoadSlicesMap map(slices, {}, false, false);
+  struct Case {
+    float offset;
+    float expectedX;
+  } cases[] = {{0.0f, 0.0f}, {1.0f, 1.0f}, {-5.5f, -5.5f}, {6.0f, 6.0f}, {9.0f, 6.0f}, {-40.0f, -6.0f}};
+  for (const Case& c : cases) {
+    const game::RoadSlicePoint point = map.EvaluateRoadSlicePoint(35.0f, c.offset);
+    EXPECT_NEAR(point.position.x, c.expectedX, kTolerance) << c.offset;
+    EXPECT_NEAR(point.position.z, 35.0f, kTolerance) << c.offset;
+    EXPECT_NEAR(point.lateralOffset, c.expectedX, kTolerance) << c.offset;
+  }
+  // The managed slice walks however many points it has.
+  EXPECT_NEAR(slices[2].GetRoadSlicePointByLateralOffset(2.5f).position.x, 2.5f, kTolerance);
+}
+
+TEST_F(RoadSlicesMapTest, ZeroLengthSpansTakeTheUpperEnd) {
+  std::vector<game::RoadSlice> slices = test::StraightTrack(4, 10.0f);
+  slices[2].distanceFromStart = slices[1].distanceFromStart;  // a doubled slice
+  slices[2].centerPoint.position.x = 3.0f;
+  for (game::RoadSlicePoint& point : slices[0].points) point.lateralOffset = 0.0f;  // a slice of no width
+  RoadSlicesMap map(slices, {}, false, false);
+  const RoadSliceNative doubled = map.EvaluateByDistance(10.0f);
+  EXPECT_FALSE(std::isnan(doubled.CenterPointPosition().x));
+  EXPECT_NEAR(doubled.CenterPointPosition().x, 0.0f, kTolerance);  // slice 1, the first at 10 m
+  const game::RoadSlicePoint flat = map.RoadSlicesNative()[0].GetRoadSlicePointByLateralOffset(0.0f);
+  EXPECT_FALSE(std::isnan(flat.position.x));
+  EXPECT_NEAR(flat.position.x, -4.0f, kTolerance);  // the upper sample of the first pair
+}
+
+TEST_F(RoadSlicesMapTest, ProjectionOfPointsOnTheRoad) {
+  std::vector<game::RoadSlice> slices = test::CircleTrack(1000.0f, 250);
+  RoadSlicesMap map(slices, {}, false, false);
+  for (float d : {12.0f, 250.5f, 500.0f, 777.7f}) {
+    const RoadSliceNative onCentre = map.Project(map.EvaluateByDistance(d).CenterPointPosition() + Vector3::up * 0.5f);
+    EXPECT_NEAR(onCentre.distanceFromStart, d, 0.01f) << d;
+    // Off the centre of a bend the slice frames measure a little short or long.
+    const RoadSliceNative inside = map.Project(map.EvaluateRoadSlicePoint(d, 3.0f).position + Vector3::up * 0.5f);
+    EXPECT_NEAR(inside.distanceFromStart, d, 0.2f) << d;
+  }
+}
+
+TEST_F(RoadSlicesMapTest, PointFarOffTheRoadTakesTheNearestSliceFrame) {
+  std::vector<game::RoadSlice> slices = test::StraightTrack(11, 10.0f);
+  RoadSlicesMap map(slices, {}, false, false);
+  // Nearest frame origin: slice 3 at z 30; the point lies 2 m ahead of it.
+  EXPECT_NEAR(map.Project({200.0f, 0.0f, 32.0f}).distanceFromStart, 32.0f, kTolerance);
+  // Nearest is the first slice and the point is behind it: the first slice.
+  ExpectSameSlice(map.Project({0.0f, 50.0f, -20.0f}), map.RoadSlicesNative().front());
+  // Nearest is the last slice and the point is beyond it: the last slice.
+  ExpectSameSlice(map.Project({0.0f, 0.0f, 150.0f}), map.RoadSlicesNative().back());
+  // Equal distance to slices 4 and 5 (z 45): the earlier one wins; 45 is 5 m ahead of it.
+  EXPECT_NEAR(map.Project({300.0f, 0.0f, 45.0f}).distanceFromStart, 45.0f, kTolerance);
+}
+
+TEST_F(RoadSlicesMapTest, GroupsOfSeventySlicesShareTheirEnds) {
+  struct Case {
+    int slices;
+    std::vector<std::pair<int, int>> groups;
+  } cases[] = {{70, {{0, 69}}}, {141, {{0, 70}, {70, 140}, {140, 140}}}, {1, {{0, 0}}}};
+  for (const Case& c : cases) {
+    std::vector<game::RoadSlice> slices = test::StraightTrack(c.slices, 5.0f);
+    RoadSlicesMap map(slices, {}, false, false);
+    ASSERT_EQ(map.RoadSlicesGroups().size(), c.groups.size()) << c.slices;
+    for (size_t g = 0; g < c.groups.size(); ++g) {
+      EXPECT_EQ(map.RoadSlicesGroups()[g].firstRoadSliceIndex, c.groups[g].first);
+      EXPECT_EQ(map.RoadSlicesGroups()[g].lastRoadSliceIndex, c.groups[g].second);
+    }
+  }
+}
+
+TEST_F(RoadSlicesMapTest, GroupSearchAgreesWithTheFullScanOnTheRoad) {
+  std::vector<game::RoadSlice> slices = test::CircleTrack(1400.0f, 350);
+  RoadSlicesMap map(slices, {}, false, false);
+  for (float d = 1.0f; d < map.TrackLength(); d += 7.3f) {
+    for (float lateral : {-6.0f, 0.0f, 4.0f}) {
+      const Vector3 point = map.EvaluateRoadSlicePoint(d, lateral).position + Vector3::up;
+      RoadSliceNative grouped;
+      ASSERT_TRUE(map.TryProjectUsingRoadSlicesGroups(point, grouped)) << d;
+      EXPECT_NEAR(grouped.distanceFromStart, map.ProjectByFullScan(point).distanceFromStart, 1e-4f) << d;
+    }
+  }
+  RoadSliceNative unused;
+  EXPECT_FALSE(map.TryProjectUsingRoadSlicesGroups({5000.0f, 0.0f, 0.0f}, unused));
+}
+
+TEST_F(RoadSlicesMapTest, GroupSearchCrossesTheSeamOfALoop) {
+  std::vector<game::RoadSlice> slices = test::CircleTrack(1000.0f, 200);
+  RoadSlicesMap map(slices, {}, true, false);
+  // Just behind the start point: the last span of the loop.
+  const Vector3 behindStart{0.0f, 0.5f, -1.0f};
+  RoadSliceNative grouped;
+  ASSERT_TRUE(map.TryProjectUsingRoadSlicesGroups(behindStart, grouped));
+  EXPECT_NEAR(grouped.distanceFromStart, 999.0f, 0.05f);
+}
+
+TEST_F(RoadSlicesMapTest, SignedDistances) {
+  std::vector<game::RoadSlice> loop = test::CircleTrack(1000.0f, 100);
+  RoadSlicesMap looped(loop, {}, true, false);
+  const game::RaceTrackDistancesCalculator* calculator = game::RaceTrackDistancesCalculator::Instance();
+  ASSERT_NE(dynamic_cast<const game::LoopedRaceTrackDistancesCalculator*>(calculator), nullptr);
+  EXPECT_FLOAT_EQ(calculator->GetSignedDistanceBetweenObjects(10.0f, 990.0f), 20.0f);
+  EXPECT_FLOAT_EQ(calculator->GetSignedDistanceBetweenObjects(990.0f, 10.0f), 980.0f);
+  EXPECT_FLOAT_EQ(calculator->GetSignedDistanceBetweenObjects(400.0f, 700.0f), -300.0f);
+
+  std::vector<game::RoadSlice> line = test::StraightTrack(11, 10.0f);
+  RoadSlicesMap open(line, {}, false, false);
+  calculator = game::RaceTrackDistancesCalculator::Instance();
+  ASSERT_NE(dynamic_cast<const game::RegularRaceTrackDistancesCalculator*>(calculator), nullptr);
+  EXPECT_FLOAT_EQ(calculator->GetSignedDistanceBetweenObjects(10.0f, 990.0f), -980.0f);
+}
+
+// A road that climbs 1 m per span and then levels off, so the frames tilt and the rise shows.
+std::vector<game::RoadSlice> HillTrack() {
+  std::vector<game::RoadSlice> slices = test::StraightTrack(21, 10.0f);
+  for (size_t i = 0; i < slices.size(); ++i) {
+    const float rise = i < 10 ? static_cast<float>(i) : 10.0f;
+    slices[i].centerPoint.position.y = rise;
+    for (game::RoadSlicePoint& point : slices[i].points) point.position.y = rise;
+  }
+  return slices;
+}
+
+TEST_F(RoadSlicesMapTest, HeightDifferenceIsTheSameEitherWayOnAnOpenTrack) {
+  std::vector<game::RoadSlice> slices = HillTrack();
+  RoadSlicesMap map(slices, {}, false, false);
+  const RoadSliceNative a = map.EvaluateByDistance(15.0f);
+  const RoadSliceNative b = map.EvaluateByDistance(135.0f);
+  const float forward = map.GetHeightDiffBetweenRoadSlices(a, b);
+  EXPECT_GT(forward, 5.0f);
+  EXPECT_FLOAT_EQ(forward, map.GetHeightDiffBetweenRoadSlices(b, a));
+  EXPECT_NEAR(map.GetHeightDiffBetweenRoadSlices(a, a), 0.0f, kTolerance);
+}
+
+TEST_F(RoadSlicesMapTest, HeightDifferenceWalkEndsOnALoop) {
+  std::vector<game::RoadSlice> slices = test::CircleTrack(1000.0f, 100);
+  RoadSlicesMap map(slices, {}, true, false);
+  // From the last slice no slice lies further on; the walk stops after two rounds.
+  const float rise = map.GetHeightDiffBetweenRoadSlices(map.RoadSlicesNative().back(), map.EvaluateByDistance(500.0f));
+  EXPECT_FALSE(std::isnan(rise));
+  // Across the seam: from 990 to 10 counts 20 m ahead on a flat loop.
+  EXPECT_NEAR(map.GetHeightDiffBetweenRoadSlices(map.EvaluateByDistance(990.0f), map.EvaluateByDistance(10.0f)), 0.0f,
+              kTolerance);
+}
+
+TEST_F(RoadSlicesMapTest, EmptyTrackLogsAndAnswersNoSlice) {
+  std::vector<game::RoadSlice> none;
+  RoadSlicesMap map(none, {}, false, false);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Track length can't be 0!"));
+  ASSERT_EQ(map.RoadSliceIndexesByDistanceData().size(), 1u);
+  EXPECT_EQ(map.RoadSliceIndexesByDistanceData()[0].roadSliceIndex, 1);
+  EXPECT_FALSE(map.EvaluateByDistance(10.0f).IsValid());
+  EXPECT_FALSE(map.Evaluate(0.5f).IsValid());
+  EXPECT_FALSE(map.Project({1.0f, 2.0f, 3.0f}).IsValid());
+  EXPECT_FALSE(RoadSliceNative{}.IsValid());
+}
+
+TEST_F(RoadSlicesMapTest, BakedSlicesNeedSevenPoints) {
+  EXPECT_NE(RoadSlicesMap::FindBakedSlicesFault({}), "");
+  std::vector<game::RoadSlice> slices = test::StraightTrack(5, 10.0f);
+  EXPECT_EQ(RoadSlicesMap::FindBakedSlicesFault(slices), "");
+  slices[3] = test::MakeSlice({0.0f, 0.0f, 30.0f}, Vector3::forward, 12.0f, 30.0f, 6);
+  EXPECT_EQ(RoadSlicesMap::FindBakedSlicesFault(slices), "road slice 3 has 6 points, 7 are needed");
+  EXPECT_THROW(slices[3].ToNative(), std::out_of_range);
+}
+
+TEST_F(RoadSlicesMapTest, DisposingTwiceLogsOnce) {
+  std::vector<game::RoadSlice> slices = test::StraightTrack(5, 10.0f);
+  RoadSlicesMap map(slices, {}, false, false);
+  map.Dispose();
+  map.Dispose();
+  EXPECT_TRUE(map.IsDisposed());
+  EXPECT_EQ(log.Count(engine::LogLevel::Info), 1);
+  EXPECT_TRUE(log.Contains("<color=green><size=15>RoadSlicesMap Dispose IsInEditMode: False</size></color>"));
+}
+
+}  // namespace

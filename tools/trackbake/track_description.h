@@ -1,0 +1,135 @@
+#pragma once
+// A track description (content/tracks/<name>.json): the centre line as a chain of segments from a
+// start pose, width and banking along it, the loop flag, start and finish, and what stands on the
+// track by track distance. The format is described in docs/tracks.md.
+#include <string>
+#include <vector>
+
+#include "engine/math/color.h"
+#include "engine/math/vector3.h"
+#include "engine/serialize/json_text.h"
+
+namespace trackbake {
+
+// A piece of centre line: `length` metres that turn by `turn` degrees (positive to the right) at an
+// even rate and rise by `climb` metres with level ends.
+struct TrackSegment {
+  float length = 0.0f;
+  float turn = 0.0f;
+  float climb = 0.0f;
+  template <class V>
+  void visit(V& v) {
+    v("length", length);
+    v("turn", turn);
+    v("climb", climb);
+  }
+};
+
+// A value at a track distance; between keys the value runs linearly, beyond them it holds.
+struct TrackProfileKey {
+  float at = 0.0f;
+  float value = 0.0f;
+  template <class V>
+  void visit(V& v) {
+    v("at", at);
+    v("value", value);
+  }
+};
+
+// A track-range modifier over normalized positions `from`..`to`.
+struct TrackModifier {
+  std::string type;  // "ShadowArea", "RaceTrackBlockRespawnAreaModifier", "RaceTrackRespawnAreaLateralOffsetModifier"
+  float from = 0.0f;
+  float to = 0.0f;
+  float lateralOffset = 0.0f;
+  engine::Color startColor = engine::Color::white;
+  engine::Color endColor = engine::Color::white;
+  template <class V>
+  void visit(V& v) {
+    v("type", type);
+    v("from", from);
+    v("to", to);
+    v("lateralOffset", lateralOffset);
+    v("startColor", startColor);
+    v("endColor", endColor);
+  }
+};
+
+// An object standing at a track distance and lateral offset, `height` metres above the road,
+// turned with the road: obstacles, set pieces, scenery, traffic routes. Its components and children
+// are template nodes as they stand (docs/data.md); `points` become children at their own track
+// positions (route waypoints).
+struct TrackPlacementPoint {
+  float at = 0.0f;
+  float lateral = 0.0f;
+  template <class V>
+  void visit(V& v) {
+    v("at", at);
+    v("lateral", lateral);
+  }
+};
+
+struct TrackPlacement {
+  std::string name = "Placement";
+  std::string id;
+  float at = 0.0f;
+  float lateral = 0.0f;
+  float height = 0.0f;
+  std::string tag = "Untagged";
+  std::string layer = "Default";
+  engine::Json components = engine::Json::array();
+  engine::Json children = engine::Json::array();
+  std::vector<TrackPlacementPoint> points;
+  template <class V>
+  void visit(V& v) {
+    v("name", name);
+    v("id", id);
+    v("at", at);
+    v("lateral", lateral);
+    v("height", height);
+    v("tag", tag);
+    v("layer", layer);
+    v("components", components);
+    v("children", children);
+    v("points", points);
+  }
+};
+
+struct TrackDescription {
+  std::string name;
+  bool looped = false;
+  engine::Vector3 origin;
+  float heading = 0.0f;  // degrees from +z towards +x
+  float width = 12.0f;
+  float sliceSpacing = 4.0f;
+  float start = 0.0f;
+  float finish = 1.0f;
+  bool mergeStartWithFinish = false;
+  std::vector<TrackSegment> segments;
+  std::vector<TrackProfileKey> widths;   // metres
+  std::vector<TrackProfileKey> banking;  // degrees, positive lowers the right edge
+  std::vector<TrackModifier> modifiers;
+  std::vector<TrackPlacement> placements;
+  template <class V>
+  void visit(V& v) {
+    v("name", name);
+    v("looped", looped);
+    v("origin", origin);
+    v("heading", heading);
+    v("width", width);
+    v("sliceSpacing", sliceSpacing);
+    v("start", start);
+    v("finish", finish);
+    v("mergeStartWithFinish", mergeStartWithFinish);
+    v("segments", segments);
+    v("widths", widths);
+    v("banking", banking);
+    v("modifiers", modifiers);
+    v("placements", placements);
+  }
+};
+
+// The value of a profile at a track distance, or `fallback` without keys.
+float SampleProfile(const std::vector<TrackProfileKey>& keys, float at, float fallback);
+
+}  // namespace trackbake
