@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "apps/game/frame_loop.h"
+#include "apps/game/game_audio.h"
 #include "apps/game/platform.h"
 #include "engine/core/app_options.h"
 #include "engine/core/engine.h"
@@ -15,6 +16,7 @@ int main(int argc, char* argv[]) {
   engine::Engine engine;
   try {
     auto platform = game_app::CreatePlatform(options);
+    auto audio = game_app::CreateGameAudio(engine);
     game_app::RunFrameLoop(engine, *platform, options.frames);
   } catch (const std::exception& e) {
     engine::Log::Error(engine::Format("The game stopped: {0}", e.what()));

@@ -1,6 +1,11 @@
 #include "apps/game/platform.h"
 
+#include <SDL.h>
+
 #include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "apps/game/headless_platform.h"
 #include "apps/game/window_platform.h"
@@ -21,14 +26,27 @@ bool DisplayAvailable() {
 }  // namespace
 
 std::unique_ptr<Platform> CreatePlatform(const engine::AppOptions& options) {
-  if (options.headless || !DisplayAvailable()) {
+  const std::string& screenshotFile = options.screenshotFile;
+  const bool screenshot = !screenshotFile.empty();
+  if (options.headless) {
+    if (screenshot) engine::Log::Warning("No screenshot without a window: --headless was given.");
     engine::Log::Info("Running headless: no window.");
     return std::make_unique<HeadlessPlatform>();
+  }
+  if (!DisplayAvailable()) {
+    if (!screenshot) {
+      engine::Log::Info("Running headless: no window.");
+      return std::make_unique<HeadlessPlatform>();
+    }
+    // A screenshot needs pixels: SDL's offscreen driver renders without a display.
+    SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
   }
   engine::GlWindowSettings settings;
   settings.width = options.width;
   settings.height = options.height;
-  auto platform = std::make_unique<WindowPlatform>(settings);
+  // The shot's size is the asked one, not whatever a window manager makes of it.
+  if (screenshot) settings.resizable = false;
+  auto platform = std::make_unique<WindowPlatform>(settings, screenshotFile, options.frames > 0 ? options.frames : 1);
   engine::Log::Info(engine::Format("Window open: {0}x{1}.", options.width, options.height));
   return platform;
 }

@@ -2,21 +2,48 @@
 
 #include <SDL.h>
 
-namespace game_app {
-namespace {
-constexpr engine::Color kClearColor{0.10f, 0.14f, 0.22f, 1.0f};
-}  // namespace
+#include <vector>
 
-WindowPlatform::WindowPlatform(const engine::GlWindowSettings& settings)
+#include "engine/core/log.h"
+#include "engine/core/string_format.h"
+#include "engine/core/time.h"
+#include "engine/render/png_codec.h"
+
+namespace game_app {
+
+WindowPlatform::WindowPlatform(const engine::GlWindowSettings& settings, std::string screenshotFile,
+                               int screenshotFrame)
     : window_(settings),
       source_(window_.sdlWindow()),
       input_(source_),
-      renderHook_(engine::Engine::Current().AddHook(engine::FramePhase::Render, [this] {
-        window_.Clear(kClearColor);
-        window_.Present();
-      })) {}
+      backend_(window_),
+      pipeline_(backend_),
+      screenshotFile_(std::move(screenshotFile)),
+      screenshotFrame_(screenshotFrame),
+      renderHook_(engine::Engine::Current().AddHook(engine::FramePhase::Render, [this] { RenderFrame(); })) {}
 
 WindowPlatform::~WindowPlatform() { engine::Engine::Current().RemoveHook(renderHook_); }
+
+void WindowPlatform::RenderFrame() {
+  pipeline_.Render();
+  if (!screenshotFile_.empty() && !screenshotDone_ && engine::Time::frameCount() >= screenshotFrame_) WriteScreenshot();
+  window_.Present();
+}
+
+void WindowPlatform::WriteScreenshot() {
+  screenshotDone_ = true;
+  std::vector<engine::Color32> pixels;
+  int width = 0;
+  int height = 0;
+  backend_.ReadScreen(pixels, width, height);
+  if (!engine::WritePng(screenshotFile_, width, height, pixels)) {
+    engine::Log::Error(engine::Format("The screenshot couldn't be written to {0}.", screenshotFile_));
+    return;
+  }
+  engine::Log::Info(engine::Format("Screenshot of frame {0} ({1}x{2}) written to {3}: {4} draw calls.",
+                                   engine::Time::frameCount(), width, height, screenshotFile_,
+                                   pipeline_.lastFrameStats().drawCalls));
+}
 
 double WindowPlatform::Now() const {
   return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());

@@ -1,25 +1,39 @@
 #pragma once
+#include <string>
+
 #include "apps/game/platform.h"
 #include "engine/core/engine.h"
 #include "engine/input/input_system.h"
 #include "engine/input/sdl_input_source.h"
-#include "engine/render/gl_window.h"
+#include "engine/render/gl/gl_render_backend.h"
+#include "engine/render/gl/gl_window.h"
+#include "engine/render/render_pipeline.h"
 
 namespace game_app {
 
-// A portrait window with a GLES 3.0 context; each frame is cleared and presented in the render phase.
+// A portrait window with a GLES 3.0 context; each frame the scene is drawn and presented in the
+// render phase. With a screenshot file, the frame numbered `screenshotFrame` is also written to it
+// as PNG, and the platform asks to quit.
 class WindowPlatform : public Platform {
  public:
-  explicit WindowPlatform(const engine::GlWindowSettings& settings);
+  WindowPlatform(const engine::GlWindowSettings& settings, std::string screenshotFile, int screenshotFrame);
   ~WindowPlatform() override;
   double Now() const override;
-  bool quitRequested() const override { return source_.quitRequested(); }
+  bool quitRequested() const override { return source_.quitRequested() || screenshotDone_; }
   bool presentsPaced() const override { return window_.vsync(); }
 
  private:
+  void RenderFrame();
+  void WriteScreenshot();
+
   engine::GlWindow window_;
   engine::SdlInputSource source_;
   engine::InputSystem input_;
+  engine::GlRenderBackend backend_;
+  engine::RenderPipeline pipeline_;
+  std::string screenshotFile_;
+  int screenshotFrame_;
+  bool screenshotDone_ = false;
   engine::Engine::HookToken renderHook_;
 };
 

@@ -1,35 +1,16 @@
 #include "engine/audio/audio_clip_loader.h"
 
-#include <cstdlib>
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <vector>
 
 #include "engine/audio/audio_codec.h"
 #include "engine/core/log.h"
+#include "engine/core/string_format.h"
+#include "engine/resources/resource_store.h"
 
 namespace engine {
-namespace {
-
-bool IsSafeResourcePath(std::string_view path) {
-  if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos) return false;
-  size_t start = 0;
-  while (start <= path.size()) {
-    size_t end = path.find('/', start);
-    if (end == std::string_view::npos) end = path.size();
-    std::string_view part = path.substr(start, end - start);
-    if (part.empty() || part == "." || part == ".." || part.find(':') != std::string_view::npos) return false;
-    start = end + 1;
-  }
-  return true;
-}
-
-std::string EnvOr(const char* name, const char* fallback) {
-  const char* value = std::getenv(name);
-  return value != nullptr && *value != '\0' ? value : (fallback != nullptr ? fallback : "");
-}
-
-}  // namespace
 
 AudioClipPtr LoadAudioClipFile(const std::string& filePath, std::string name, std::string& error) {
   std::ifstream file(filePath, std::ios::binary);
@@ -46,23 +27,21 @@ AudioClipPtr LoadAudioClipFile(const std::string& filePath, std::string name, st
   return std::make_shared<const AudioClip>(std::move(name), decoded.frequency, decoded.channels, std::move(decoded.samples));
 }
 
-AudioClipPtr LoadAudioClipResource(std::string_view resourcePath) {
-  if (!IsSafeResourcePath(resourcePath)) {
-    Log::Warning("Audio clip path refused: " + std::string(resourcePath));
-    return nullptr;
-  }
-  std::string name(resourcePath.substr(resourcePath.rfind('/') + 1));
-  std::string lastError = "not found";
-  for (const std::string& root : {EnvOr("RACE_ASSETS", "assets"), EnvOr("RACE_GENERATED_ASSETS", nullptr)}) {
-    if (root.empty()) continue;
-    for (const char* extension : {".wav", ".ogg"}) {
-      std::string file = root + "/" + std::string(resourcePath) + extension;
-      if (!std::ifstream(file)) continue;
-      if (AudioClipPtr clip = LoadAudioClipFile(file, name, lastError)) return clip;
-    }
-  }
-  Log::Warning("Audio clip " + std::string(resourcePath) + " could not be loaded: " + lastError);
-  return nullptr;
+std::shared_ptr<const AudioClip> AudioClip::LoadResource(ResourceStore& store, const std::string& path) {
+  const std::filesystem::path file = store.Locate(path, {".wav", ".ogg"});
+  if (file.empty()) return nullptr;
+  std::string error;
+  AudioClipPtr clip = LoadAudioClipFile(file.string(), path.substr(path.rfind('/') + 1), error);
+  if (clip == nullptr) Log::Warning(Format("Audio clip {0} could not be loaded: {1}", path, error));
+  return clip;
+}
+
+std::vector<std::string> AudioClip::ListResources(const ResourceStore& store, std::string_view folder) {
+  std::vector<std::string> paths = store.ListFolder(folder, ".wav");
+  for (std::string& path : store.ListFolder(folder, ".ogg")) paths.push_back(std::move(path));
+  std::sort(paths.begin(), paths.end());
+  paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
+  return paths;
 }
 
 }  // namespace engine

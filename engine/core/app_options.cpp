@@ -81,6 +81,10 @@ const AppOptions& AppOptions::Parse(int argc, const char* const* argv) {
       reader.ReadPositive(options.height);
     } else if (name == "--data-dir") {
       if (const auto value = reader.Value()) options.dataDir = *value;
+    } else if (name == "--screenshot") {
+      if (const auto value = reader.Value()) options.screenshotFile = *value;
+    } else if (name == "--remote-config") {
+      if (const auto value = reader.Value()) options.remoteConfigFile = *value;
     } else {
       options.unknown.emplace_back(reader.argument());
     }

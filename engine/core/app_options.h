@@ -11,6 +11,8 @@ struct AppOptions {
   int width = 540;        // window size in pixels; portrait by default
   int height = 960;
   std::string dataDir;    // per-user data folder override; empty: the platform's folder
+  std::string screenshotFile;    // write frame `frames` (or 1) as a PNG here, then quit
+  std::string remoteConfigFile;  // the publisher's remote configuration, read from this JSON file
   // Arguments not known here, values included, in order; later modules read their own flags from it.
   std::vector<std::string> unknown;
 

@@ -35,6 +35,8 @@ class Renderer : public Component {
   void GetPropertyBlock(MaterialPropertyBlock& block) const { block = propertyBlock_; }
   // An empty block removes the overrides.
   void SetPropertyBlock(const MaterialPropertyBlock& block) { propertyBlock_ = block; }
+  // The overrides in place, for the render backend (no copy).
+  const MaterialPropertyBlock& propertyBlock() const { return propertyBlock_; }
 
   // World-space box around what this renderer draws; zero size at the object's position by default.
   virtual Bounds bounds() const;

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/curve/animation_curve.h"
+#include "engine/math/bounds.h"
 #include "engine/math/color.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector.h"
@@ -253,6 +254,14 @@ struct JsonFields<Quaternion> {
     v("y", value.y);
     v("z", value.z);
     v("w", value.w);
+  }
+};
+template <>
+struct JsonFields<Bounds> {
+  template <class V, class S>
+  static void Visit(V& v, S& value) {
+    v("center", value.center);
+    v("extents", value.extents);
   }
 };
 template <>

@@ -3,28 +3,29 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
-#include <unordered_map>
 
-#include "engine/audio/audio_clip_loader.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/string_format.h"
 #include "engine/core/time.h"
+#include "engine/resources/resource_store.h"
 
 namespace sdk {
 namespace {
 
-engine::AudioClipPtr LoadCached(std::string_view path) {
-  static std::unordered_map<std::string, engine::AudioClipPtr> clips;  // eight cars share five loops
-  auto it = clips.find(std::string(path));
-  if (it == clips.end()) it = clips.emplace(std::string(path), engine::LoadAudioClipResource(path)).first;
-  return it->second;
+// The store keeps each clip once, so eight cars share five loops.
+engine::AudioClipPtr LoadFromStore(std::string_view path) {
+  engine::AudioClipPtr clip = engine::ResourceStore::Current().Load<engine::AudioClip>(path);
+  if (clip == nullptr) engine::Log::Warning(engine::Format("Engine sound clip {0} not found", path));
+  return clip;
 }
 
 }  // namespace
 
 void EngineSound::CreateVoices() {
-  const ClipLoader& load = clipLoader ? clipLoader : ClipLoader(LoadCached);
+  const ClipLoader& load = clipLoader ? clipLoader : ClipLoader(LoadFromStore);
   for (const auto* set : {&onThrottleBands, &offThrottleBands}) {
     for (const EngineSoundBand& band : *set) {
       auto* source = gameObject().AddComponent<engine::AudioSource>();

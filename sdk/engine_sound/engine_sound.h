@@ -51,7 +51,7 @@ class EngineSound : public engine::Component {
   float offThrottleVolume = 0.7f;  // coasting is quieter than pulling
   float throttleFadeTime = 0.12f;  // seconds for a full pedal cross-fade
   std::shared_ptr<engine::AudioMixerGroup> outputAudioMixerGroup;
-  // Loads the band clips; the default reads them from the asset roots, once per path per run.
+  // Loads the band clips; the default takes them from the current resource store (shared, loaded once).
   ClipLoader clipLoader;
 
   // The voices, on-throttle bands first; empty before the first enabling.

@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cstring>
-#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 
-#include "engine/audio/audio_clip_loader.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_codec.h"
 #include "engine/core/log.h"
+#include "tests/engine/resources/asset_folder.h"
 
 namespace {
 
@@ -100,42 +99,56 @@ TEST(OggCodec, GarbageBehindTheMagicIsRefused) {
   EXPECT_FALSE(error.empty());
 }
 
+// Clips as resources of the store, over a throw-away asset folder.
 class ClipResource : public testing::Test {
  protected:
   void SetUp() override {
-    root_ = std::filesystem::temp_directory_path() / ("audio_mix_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(root_ / "Sounds/UI");
     auto bytes = engine::EncodeWav16({16000, 1, std::vector<float>(1600, 0.25f)});
-    std::ofstream(root_ / "Sounds/UI/click.wav", std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), long(bytes.size()));
-    std::ofstream(root_ / "Sounds/UI/broken.wav") << "not a wave";
-    const char* old = std::getenv("RACE_ASSETS");
-    saved_ = old != nullptr ? old : "";
-    setenv("RACE_ASSETS", root_.c_str(), 1);
+    assets.Write("Sounds/UI/click.wav", std::string(bytes.begin(), bytes.end()));
+    assets.Write("Sounds/UI/broken.wav", "not a wave");
+    assets.Write("Sounds/UI/theme.ogg", "not a vorbis stream either", "generated");
   }
-  void TearDown() override {
-    setenv("RACE_ASSETS", saved_.c_str(), 1);
-    std::filesystem::remove_all(root_);
-  }
-  std::filesystem::path root_;
-  std::string saved_;
+  test::AssetFolder assets;
   engine::LogCapture log;
 };
 
-TEST_F(ClipResource, LoadsByPathWithoutExtensionAndNamesTheClip) {
-  engine::AudioClipPtr clip = engine::LoadAudioClipResource("Sounds/UI/click");
+TEST_F(ClipResource, LoadsByPathWithoutExtensionNamesTheClipAndSharesIt) {
+  engine::AudioClipPtr clip = assets.store->Load<engine::AudioClip>("Sounds/UI/click");
   ASSERT_NE(clip, nullptr);
   EXPECT_EQ(clip->name(), "click");
   EXPECT_EQ(clip->frequency(), 16000);
   EXPECT_FLOAT_EQ(clip->length(), 0.1f);
+  assets.store->UnloadUnusedAssets();  // held here: kept
+  EXPECT_EQ(assets.store->Load<engine::AudioClip>("Sounds/UI/click"), clip);
+  std::weak_ptr<const engine::AudioClip> watch = clip;
+  clip.reset();
+  assets.store->UnloadUnusedAssets();  // only the store held it: freed
+  EXPECT_TRUE(watch.expired());
 }
 
-TEST_F(ClipResource, MissingBrokenAndUnsafePathsGiveNoClipAndAWarning) {
-  for (const char* path : {"Sounds/UI/none", "Sounds/UI/broken", "../Sounds/UI/click", "/etc/passwd", "Sounds\\UI\\click",
-                           "", "Sounds//UI/click", "Sounds/./UI/click", "C:/x"}) {
+TEST_F(ClipResource, ListsBothFormatsOfAFolder) {
+  EXPECT_EQ(engine::AudioClip::ListResources(*assets.store, "Sounds/UI/"),
+            (std::vector<std::string>{"Sounds/UI/broken", "Sounds/UI/click", "Sounds/UI/theme"}));
+  EXPECT_EQ(assets.store->LoadAll<engine::AudioClip>("Sounds/UI/").size(), 1u);  // the others do not decode
+}
+
+TEST_F(ClipResource, MissingBrokenAndUnsafePathsGiveNoClip) {
+  struct Case {
+    const char* path;
+    engine::LogLevel logged;
+  };
+  for (Case c : {Case{"Sounds/UI/broken", engine::LogLevel::Warning}, {"Sounds/UI/theme", engine::LogLevel::Warning},
+                 {"../Sounds/UI/click", engine::LogLevel::Error}, {"/etc/passwd", engine::LogLevel::Error},
+                 {"Sounds\\UI\\click", engine::LogLevel::Error}, {"", engine::LogLevel::Error},
+                 {"Sounds//UI/click", engine::LogLevel::Error}, {"Sounds/./UI/click", engine::LogLevel::Error},
+                 {"C:/x", engine::LogLevel::Error}}) {
     log.Clear();
-    EXPECT_EQ(engine::LoadAudioClipResource(path), nullptr) << path;
-    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1) << path;
+    EXPECT_EQ(assets.store->Load<engine::AudioClip>(c.path), nullptr) << c.path;
+    EXPECT_EQ(log.Count(c.logged), 1) << c.path;
   }
+  log.Clear();
+  EXPECT_EQ(assets.store->Load<engine::AudioClip>("Sounds/UI/none"), nullptr);  // missing: the caller logs
+  EXPECT_TRUE(log.lines().empty());
 }
 
 }  // namespace

@@ -72,11 +72,11 @@ TEST_F(AppOptionsTest, BadValuesWarnAndKeepTheDefault) {
 }
 
 TEST_F(AppOptionsTest, UnknownFlagsAreKeptInOrderWithOneWarning) {
-  const AppOptions& options = Parse({"--screenshot", "shot.png", "--frames", "3", "--remote-config=cfg.json"});
+  const AppOptions& options = Parse({"--replay", "race.log", "--frames", "3", "--ghost=fast"});
   EXPECT_EQ(options.frames, 3);
-  EXPECT_EQ(options.unknown, (std::vector<std::string>{"--screenshot", "shot.png", "--remote-config=cfg.json"}));
+  EXPECT_EQ(options.unknown, (std::vector<std::string>{"--replay", "race.log", "--ghost=fast"}));
   ASSERT_EQ(log.lines().size(), 1u);
-  EXPECT_EQ(log.lines()[0].text, "Options not known yet, kept for later: --screenshot shot.png --remote-config=cfg.json");
+  EXPECT_EQ(log.lines()[0].text, "Options not known yet, kept for later: --replay race.log --ghost=fast");
 }
 
 TEST_F(AppOptionsTest, DataDirComesFromTheEnvironmentUnlessGiven) {

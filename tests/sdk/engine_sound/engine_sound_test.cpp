@@ -12,6 +12,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
+#include "engine/resources/resource_store.h"
 #include "sdk/engine_sound/engine_sound.h"
 #include "tests/support/engine_fixture.h"
 
@@ -100,6 +101,7 @@ TEST(EngineSoundMix, EightCarsMixWithoutClipping) {
   mixer->TransitionToSnapshot(*mixer->FindSnapshot("InGame"), 0.0f);
 
   engine::Engine engine;
+  engine::ResourceStore store;
   engine::LogCapture log;
   engine::Random::Seed(7);
   {

@@ -1,4 +1,4 @@
-#include "engine/render/gl_window.h"
+#include "engine/render/gl/gl_window.h"
 
 #include <GLES3/gl3.h>
 #include <SDL.h>

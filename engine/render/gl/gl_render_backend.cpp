@@ -1,0 +1,187 @@
+#include "engine/render/gl/gl_render_backend.h"
+
+#include "engine/core/string_format.h"
+#include "engine/render/global_shader_values.h"
+
+namespace engine {
+namespace {
+
+constexpr int kSweepInterval = 120;  // frames between frees of dead meshes and textures
+
+Vector4 Resolve(const UniformBinding& b, const DrawItem& item) {
+  if (item.overrides != nullptr && item.overrides->HasProperty(b.property)) return item.overrides->GetVector(b.property);
+  if (item.material->HasProperty(b.property)) return item.material->GetVector(b.property);
+  return b.fallback;
+}
+
+float ResolveFloat(const UniformBinding& b, const DrawItem& item) {
+  if (item.overrides != nullptr && item.overrides->HasProperty(b.property)) return item.overrides->GetFloat(b.property);
+  if (item.material->HasProperty(b.property)) return item.material->GetFloat(b.property);
+  // A global float reads 0 when it was never set; 0 then means "not given".
+  const float global = GlobalShaderValues::GetGlobalFloat(b.property);
+  return global != 0.0f ? global : b.fallback.x;
+}
+
+std::shared_ptr<Texture> ResolveTexture(const UniformBinding& b, const DrawItem& item) {
+  if (item.overrides != nullptr && item.overrides->HasProperty(b.property)) return item.overrides->GetTexture(b.property);
+  if (item.material->HasProperty(b.property)) return item.material->GetTexture(b.property);
+  return GlobalShaderValues::GetGlobalTexture(b.property);
+}
+
+float FogModeValue(FrameEnvironment::Fog fog) { return static_cast<float>(static_cast<int>(fog)); }
+
+}  // namespace
+
+GlRenderBackend::GlRenderBackend(GlWindow& window) : window_(window) {
+  glGenBuffers(1, &instanceBuffer_);
+  resources_ = std::make_unique<GlResources>(instanceBuffer_);
+  for (int i = 0; i < ShaderLibrary::kCount; ++i) {
+    std::string error;
+    auto program = std::make_unique<GlProgram>(static_cast<ShaderId>(i), error);
+    if (program->id() == 0)
+      throw GlWindowError(Format("Shader {0} failed: {1}", ShaderLibrary::NameOf(static_cast<ShaderId>(i)), error));
+    programs_[static_cast<size_t>(i)] = std::move(program);
+  }
+  GLint maxTexture = 0;
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTexture);
+  GlobalShaderValues::SetMaxTextureWidth(maxTexture);
+  instances_.reserve(1024);
+}
+
+GlRenderBackend::~GlRenderBackend() {
+  for (auto& program : programs_) program.reset();
+  resources_.reset();
+  glDeleteBuffers(1, &instanceBuffer_);
+}
+
+void GlRenderBackend::BeginFrame(const FrameEnvironment& environment) {
+  environment_ = environment;
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  // Meshes wind clockwise as the camera sees their front.
+  glFrontFace(GL_CW);
+  glCullFace(GL_BACK);
+  // Black where no camera draws; a fresh start also spares tiled phone GPUs reloading the last frame.
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, screenWidth(), screenHeight());
+  glDepthMask(GL_TRUE);
+  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+  glClearDepthf(1.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void GlRenderBackend::SetState(ShaderId shader) {
+  const bool blended = ShaderLibrary::QueueOf(shader) == RenderQueue::Transparent;
+  if (blended) {
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+  } else {
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+  }
+}
+
+void GlRenderBackend::UseProgram(const GlProgram& program, const CameraPass& pass) {
+  glUseProgram(program.id());
+  const Matrix4x4 viewProjection = pass.projection * pass.view;
+  glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, viewProjection.m);
+  const FrameEnvironment& e = environment_;
+  glUniform3f(program.cameraPosition, pass.position.x, pass.position.y, pass.position.z);
+  glUniform3f(program.lightDirection, e.lightDirection.x, e.lightDirection.y, e.lightDirection.z);
+  glUniform3f(program.lightColor, e.lightColor.r, e.lightColor.g, e.lightColor.b);
+  glUniform3f(program.ambient, e.ambientLight.r, e.ambientLight.g, e.ambientLight.b);
+  glUniform3f(program.fogColor, e.fogColor.r, e.fogColor.g, e.fogColor.b);
+  glUniform4f(program.fogParams, FogModeValue(e.fogMode), e.fogDensity, e.fogStartDistance, e.fogEndDistance);
+  glUniform3f(program.skyColor, e.skyColor.r, e.skyColor.g, e.skyColor.b);
+}
+
+void GlRenderBackend::SetMaterial(const GlProgram& program, const DrawItem& item) {
+  for (const UniformBinding& b : program.bindings()) {
+    switch (b.kind) {
+      case UniformBinding::Kind::Float:
+        glUniform1f(b.location, ResolveFloat(b, item));
+        break;
+      case UniformBinding::Kind::Vector: {
+        const Vector4 v = Resolve(b, item);
+        glUniform4f(b.location, v.x, v.y, v.z, v.w);
+        break;
+      }
+      case UniformBinding::Kind::Texture:
+        glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(b.unit));
+        glBindTexture(GL_TEXTURE_2D, resources_->Texture(ResolveTexture(b, item)));
+        break;
+    }
+  }
+}
+
+void GlRenderBackend::DrawPass(const CameraPass& pass) {
+  glBindFramebuffer(GL_FRAMEBUFFER, pass.target != nullptr ? resources_->Framebuffer(pass.target) : 0);
+  glViewport(0, 0, pass.width, pass.height);
+  GLbitfield clear = 0;
+  if (pass.clearFlags == CameraClearFlags::Skybox || pass.clearFlags == CameraClearFlags::SolidColor) {
+    glClearColor(pass.clearColor.r, pass.clearColor.g, pass.clearColor.b, pass.clearColor.a);
+    clear |= GL_COLOR_BUFFER_BIT;
+  }
+  if (pass.clearFlags != CameraClearFlags::Nothing) {
+    glDepthMask(GL_TRUE);
+    glClearDepthf(1.0f);
+    clear |= GL_DEPTH_BUFFER_BIT;
+  }
+  if (clear != 0) glClear(clear);
+  if (pass.batches.empty()) return;
+
+  // Every item's model matrix, in item order: a batch reads its run of them as instances.
+  instances_.clear();
+  for (const DrawItem& item : pass.items) instances_.push_back(item.localToWorld);
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(Matrix4x4)), instances_.data(),
+               GL_STREAM_DRAW);
+
+  int currentShader = -1;
+  const Material* currentMaterial = nullptr;
+  for (const DrawBatch& batch : pass.batches) {
+    const DrawItem& item = pass.items[static_cast<size_t>(batch.first)];
+    const GlProgram& program = *programs_[item.shader];
+    if (item.shader != currentShader) {
+      currentShader = item.shader;
+      currentMaterial = nullptr;
+      UseProgram(program, pass);
+      SetState(static_cast<ShaderId>(item.shader));
+    }
+    // Overrides differ per renderer, so only a plain repeat of the material keeps its values.
+    if (item.material != currentMaterial || item.overrides != nullptr) {
+      SetMaterial(program, item);
+      currentMaterial = item.overrides != nullptr ? nullptr : item.material;
+    }
+    const GpuMesh& mesh = resources_->Mesh(*item.mesh, item.meshOwner);
+    glBindVertexArray(mesh.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    const size_t offset = static_cast<size_t>(batch.first) * sizeof(Matrix4x4);
+    for (GLuint column = 0; column < 4; ++column) {
+      glVertexAttribPointer(4 + column, 4, GL_FLOAT, GL_FALSE, sizeof(Matrix4x4),
+                            reinterpret_cast<const void*>(offset + column * 4 * sizeof(float)));
+    }
+    const GLenum mode = item.topology == MeshTopology::Lines ? GL_LINES : GL_TRIANGLES;
+    glDrawElementsInstanced(mode, mesh.indexCount, GL_UNSIGNED_INT, nullptr, batch.count);
+  }
+  glBindVertexArray(0);
+}
+
+void GlRenderBackend::EndFrame() {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (++frames_ % kSweepInterval == 0) resources_->Sweep();
+}
+
+void GlRenderBackend::ReadScreen(std::vector<Color32>& pixels, int& width, int& height) const {
+  width = window_.drawableWidth();
+  height = window_.drawableHeight();
+  pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+// Draws the pipeline's passes with OpenGL ES 3.0 into a GlWindow (or a camera's render texture).
+// Each batch is one instanced draw; programs and material values change only between batches.
+#include <GLES3/gl3.h>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "engine/render/gl/gl_program.h"
+#include "engine/render/gl/gl_resources.h"
+#include "engine/render/gl/gl_window.h"
+#include "engine/render/render_backend.h"
+
+namespace engine {
+
+class GlRenderBackend final : public RenderBackend {
+ public:
+  // Compiles the shaders (throws GlWindowError when one fails) and reports the device's largest
+  // texture width to GlobalShaderValues.
+  explicit GlRenderBackend(GlWindow& window);
+  ~GlRenderBackend() override;
+
+  int screenWidth() const override { return window_.drawableWidth(); }
+  int screenHeight() const override { return window_.drawableHeight(); }
+  void BeginFrame(const FrameEnvironment& environment) override;
+  void DrawPass(const CameraPass& pass) override;
+  void EndFrame() override;
+
+  // The screen's pixels as drawn so far this frame, bottom row first.
+  void ReadScreen(std::vector<Color32>& pixels, int& width, int& height) const;
+
+ private:
+  void UseProgram(const GlProgram& program, const CameraPass& pass);
+  void SetMaterial(const GlProgram& program, const DrawItem& item);
+  void SetState(ShaderId shader);
+
+  GlWindow& window_;
+  GLuint instanceBuffer_ = 0;
+  std::unique_ptr<GlResources> resources_;
+  std::array<std::unique_ptr<GlProgram>, ShaderLibrary::kCount> programs_;
+  FrameEnvironment environment_;
+  std::vector<Matrix4x4> instances_;
+  int frames_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+#pragma once
+// GPU copies of meshes, textures and render targets, made on first use. Static meshes and textures
+// are uploaded once (a Texture2D again after Apply); dynamic meshes every time they are drawn.
+// Entries whose owners are gone are freed by Sweep.
+#include <GLES3/gl3.h>
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/mesh.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+
+struct GpuMesh {
+  GLuint vao = 0;
+  GLuint vertexBuffer = 0;
+  GLuint indexBuffer = 0;
+  GLsizei indexCount = 0;
+  std::weak_ptr<Mesh> owner;  // of a static mesh
+  bool dynamic = false;       // the pipeline's own, alive as long as it is
+};
+
+class GlResources {
+ public:
+  // `instanceBuffer` holds the per-instance model matrices; every mesh's arrays read it at 4..7.
+  explicit GlResources(GLuint instanceBuffer);
+  ~GlResources();
+  GlResources(const GlResources&) = delete;
+  GlResources& operator=(const GlResources&) = delete;
+
+  // `owner` null: a dynamic mesh, uploaded again.
+  const GpuMesh& Mesh(const engine::Mesh& mesh, const std::shared_ptr<engine::Mesh>* owner);
+  // The GL texture to sample; white for null or an unknown kind of texture.
+  GLuint Texture(const std::shared_ptr<engine::Texture>& texture);
+  GLuint whiteTexture() const { return white_; }
+  // The framebuffer of a render texture, made or remade to its size.
+  GLuint Framebuffer(const std::shared_ptr<RenderTexture>& target);
+
+  void Sweep();
+
+ private:
+  struct GpuTexture {
+    GLuint id = 0;
+    uint32_t version = 0;
+    std::weak_ptr<engine::Texture> owner;
+  };
+  struct GpuTarget {
+    GLuint framebuffer = 0;
+    GLuint color = 0;
+    GLuint depth = 0;
+    int width = 0;
+    int height = 0;
+    std::weak_ptr<engine::Texture> owner;
+  };
+  struct Vertex {
+    float position[3];
+    float normal[3];
+    float uv[2];
+    uint8_t color[4];
+  };
+
+  void Upload(const engine::Mesh& mesh, GpuMesh& gpu);
+  static void Free(GpuMesh& gpu);
+  static void Free(GpuTarget& target);
+  GpuTarget& Target(const std::shared_ptr<RenderTexture>& target);
+
+  GLuint instanceBuffer_;
+  GLuint white_ = 0;
+  std::unordered_map<const engine::Mesh*, GpuMesh> meshes_;
+  std::unordered_map<const engine::Texture*, GpuTexture> textures_;
+  std::unordered_map<const engine::Texture*, GpuTarget> targets_;
+  std::vector<Vertex> scratch_;
+};
+
+}  // namespace engine

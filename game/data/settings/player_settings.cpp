@@ -1,0 +1,79 @@
+#include "game/data/settings/player_settings.h"
+
+#include "engine/core/log.h"
+#include "engine/core/string_format.h"
+#include "engine/serialize/record.h"
+#include "framework/utils/static_instances.h"
+#include "game/data/saves/saved_text.h"
+
+namespace game {
+
+void PlayerSettings::Load() {
+  if (s_Current) return;
+  const SavedText saved = ReadSavedText(kSaveKey);
+  if (saved.status == SavedText::Status::Read) {
+    auto settings = std::make_unique<PlayerSettings>();
+    engine::FromJsonValue(saved.json, *settings, kSaveKey);
+    SetCurrent(std::move(settings));
+    engine::Log::Info("PlayerSettings is loaded");
+  } else if (saved.status == SavedText::Status::Unreadable) {
+    engine::Log::Error(engine::Format("PlayerSettings load error: {0}", saved.error));
+  }
+  if (!s_Current) SetCurrent(std::make_unique<PlayerSettings>());
+  PlayerSettingsSync::Initialize();
+}
+
+void PlayerSettings::SetCurrent(std::unique_ptr<PlayerSettings> settings) {
+  if (!s_Current) framework::StaticInstances::OnCreated([] {
+      s_Current.reset();
+      Changed = {};
+    });
+  s_Current = std::move(settings);
+}
+
+void PlayerSettings::ResetToDefault() {
+  SetCurrent(std::make_unique<PlayerSettings>());
+  s_Current->Save();
+}
+
+void PlayerSettings::Save() const { WriteSavedText(kSaveKey, engine::ToJson(*this)); }
+
+void PlayerSettings::Set(bool& field, bool value) {
+  field = value;
+  PlayerSettingsSync::ApplySettings();
+  if (Changed.subscriberCount() > 0) Changed.Invoke();
+  Save();
+}
+
+void PlayerSettings::SetIsSoundEnabled(bool value) { Set(m_IsSoundEnabled, value); }
+void PlayerSettings::SetIsMusicEnabled(bool value) { Set(m_IsMusicEnabled, value); }
+void PlayerSettings::SetIsVibrationEnabled(bool value) { Set(m_IsVibrationEnabled, value); }
+void PlayerSettings::SetIsPrivacyPolicyAccepted(bool value) { Set(m_IsPrivacyPolicyAccepted, value); }
+
+void PlayerSettings::SetIsAudioEnabled(bool value) {
+  SetIsSoundEnabled(value);
+  SetIsMusicEnabled(value);
+}
+
+void PlayerSettingsSync::Initialize() {
+  if (s_Instance) return;
+  s_Instance.reset(new PlayerSettingsSync());
+  framework::StaticInstances::OnCreated([] {
+    s_Instance.reset();
+    s_Sound = nullptr;
+    s_Haptics = nullptr;
+  });
+  ApplySettings();
+}
+
+void PlayerSettingsSync::ApplySettings() {
+  const PlayerSettings* settings = PlayerSettings::Current();
+  if (settings == nullptr) return;
+  if (s_Haptics != nullptr) s_Haptics->SetHapticsEnabled(settings->IsVibrationEnabled());
+  if (s_Sound == nullptr) return;
+  s_Sound->SetDefaultAudioMixerSnapshot(kSnapshotTransitionSeconds);
+  s_Sound->SetSoundsMuted(!settings->IsSoundEnabled());
+  s_Sound->SetMusicMuted(!settings->IsMusicEnabled());
+}
+
+}  // namespace game
