@@ -7,12 +7,12 @@
 #include "engine/core/string_format.h"
 #include "framework/utils/static_instances.h"
 #include "game/data/the.h"
+#include "game/progression/unlock_common_helper.h"
 
 namespace game {
 
 namespace {
 
-BattlePassHelper::ItemUnlocker s_ItemUnlocker;
 
 BattlePassGameData& Saved() { return The::PlayerProfile()->BattlePassData(); }
 
@@ -105,12 +105,8 @@ void BattlePassHelper::ReceivePrize(const BattlePassPrizeSettings& prize) {
       profile.AddPremiumCurrency(prize.CurrencyAmount, EPremiumCurrencyIncomeSource::BattlePass);
       return;
     case EBattlePassPrizeType::Customization:
-      if (!s_ItemUnlocker) {
-        engine::Log::Error("No unlock rules are installed; the season-pass item was not given");
-        return;
-      }
-      s_ItemUnlocker(prize.CustomizationType, prize.CustomizationItemId, UnlockSource::BattlePass,
-                     EItemUnlockCurrencySource::BattlePass);
+      UnlockCommonHelper::UnlockItem(prize.CustomizationType, prize.CustomizationItemId, UnlockSource::BattlePass,
+                                     EItemUnlockCurrencySource::BattlePass);
       return;
   }
   throw std::out_of_range("prize.Type");
@@ -124,11 +120,6 @@ BattlePassHelper::EBuyStageResult BattlePassHelper::TryBuyNextStage() {
     return EBuyStageResult::NotEnoughCurrency;
   profile.AddBattlePassExperience(experience, EBattlePassExpIncomeSource::PassStagePurchase);
   return EBuyStageResult::Bought;
-}
-
-void BattlePassHelper::SetItemUnlocker(ItemUnlocker unlocker) {
-  if (!s_ItemUnlocker) framework::StaticInstances::OnCreated([] { s_ItemUnlocker = nullptr; });
-  s_ItemUnlocker = std::move(unlocker);
 }
 
 }  // namespace game

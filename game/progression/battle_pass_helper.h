@@ -5,7 +5,6 @@
 #include <chrono>
 #include <vector>
 
-#include "framework/utils/callback.h"
 #include "game/data/parameters/battle_pass_settings.h"
 #include "game/data/types/unlock_source.h"
 #include "game/data/types/unlockable_item_type.h"
@@ -15,7 +14,6 @@ namespace game {
 class BattlePassHelper {
  public:
   enum class EBuyStageResult { Bought, NotEnoughCurrency, AtLastStage };
-  using ItemUnlocker = framework::Callback<void(EUnlockableItemType, int, UnlockSource, EItemUnlockCurrencySource)>;
 
   // The first season's stages; empty when the rewards record has no season.
   static const std::vector<BattlePassStageSettings>& Stages();
@@ -51,8 +49,6 @@ class BattlePassHelper {
   static int CurrentSeasonIndex() { return 0; }
   static constexpr std::chrono::days SeasonDuration{30};
 
-  // Customization prizes are handed to the unlock rules, which install this.
-  static void SetItemUnlocker(ItemUnlocker unlocker);
 
  private:
   static void Claim(std::vector<int>& claimed, int stage, bool premium);

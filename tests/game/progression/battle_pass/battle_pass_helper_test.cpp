@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/data/the.h"
+#include "game/progression/unlock_common_helper.h"
 #include "tests/game/data/game_data_test.h"
 
 namespace {
@@ -54,13 +55,16 @@ TEST_F(BattlePassHelperTest, PrizesAreClaimedOnce) {
 }
 
 TEST_F(BattlePassHelperTest, CustomizationPrizesGoToTheUnlockRules) {
-  std::vector<int> unlocked;
-  BattlePassHelper::SetItemUnlocker([&](game::EUnlockableItemType type, int id, game::UnlockSource source,
-                                        game::EItemUnlockCurrencySource currency) {
-    unlocked = {static_cast<int>(type), id, static_cast<int>(source), static_cast<int>(currency)};
-  });
+  assets.Write("Data/CarNeonsBank.json",
+               R"({"carNeons":[{"m_ID":1,"unlockSource":0},{"m_ID":4,"unlockSource":4}]})");
+  std::vector<int> received;
+  The::EventManager().ItemReceived.Subscribe(
+      [&](int id, game::EUnlockableItemType type, game::UnlockSource source, game::EItemUnlockCurrencySource currency) {
+        received = {static_cast<int>(type), id, static_cast<int>(source), static_cast<int>(currency)};
+      });
   BattlePassHelper::ClaimPremiumAtStage(2);
-  EXPECT_EQ(unlocked, (std::vector<int>{3, 4, 4, 5}));
+  EXPECT_EQ(received, (std::vector<int>{3, 4, 4, 5}));
+  EXPECT_TRUE(game::UnlockCommonHelper::IsUnlocked(game::EUnlockableItemType::Neon, 4));
 }
 
 TEST_F(BattlePassHelperTest, MinNotClaimedStage) {
