@@ -1,0 +1,78 @@
+#include "game/race/obstacles/race_track_obstacles_register.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "game/race/obstacles/obstacle_bounds.h"
+#include "game/race/obstacles/signed_track_distance.h"
+
+namespace game {
+void RaceTrackObstaclesRegister::RegisterObstacle(ObstacleBounds& obstacle) { allObstacles_.emplace_back(obstacle); }
+
+void RaceTrackObstaclesRegister::UnregisterObstacle(ObstacleBounds& obstacle) {
+  const auto found = std::find(allObstacles_.begin(), allObstacles_.end(), &obstacle);
+  if (found != allObstacles_.end()) allObstacles_.erase(found);
+}
+
+bool RaceTrackObstaclesRegister::IsObstacleMatchesToRequestFlags(const ObstacleBounds& obstacle,
+                                                                 EObstaclesRequestFlags flags) {
+  if (HasFlag(flags, EObstaclesRequestFlags::Lethal) && !obstacle.IsLethal()) return false;
+  if (HasFlag(flags, EObstaclesRequestFlags::NonLethal) && obstacle.IsLethal()) return false;
+  if (HasFlag(flags, EObstaclesRequestFlags::Static) && !obstacle.IsStatic()) return false;
+  return true;
+}
+
+int RaceTrackObstaclesRegister::GetNextObstaclesInFrontOfObjectNonAlloc(float objectDistanceFromStart,
+                                                                        float obstaclesDetectionRange,
+                                                                        std::span<ObstacleBounds*> obstaclesInFront,
+                                                                        EObstaclesRequestFlags obstacleRequestFlags,
+                                                                        std::span<const int> objectsToIgnoreIDs) {
+  std::fill(obstaclesInFront.begin(), obstaclesInFront.end(), nullptr);
+  if (obstaclesInFront.empty()) return 0;
+  const int capacity = static_cast<int>(obstaclesInFront.size());
+  int count = 0;
+  for (const engine::Ref<ObstacleBounds>& entry : allObstacles_) {
+    ObstacleBounds* obstacle = entry.get();
+    if (obstacle == nullptr || !IsObstacleMatchesToRequestFlags(*obstacle, obstacleRequestFlags)) continue;
+    if (std::find(objectsToIgnoreIDs.begin(), objectsToIgnoreIDs.end(), obstacle->instanceId()) !=
+        objectsToIgnoreIDs.end())
+      continue;
+    if (!obstacle->IsOnRoad()) continue;
+    const float distance = SignedTrackDistance(obstacle->DistanceFromRaceTrackStart(), objectDistanceFromStart);
+    if (!(distance > 0.0f && distance <= obstaclesDetectionRange)) continue;
+
+    // Slots hold obstacles nearest first; filled slots are never behind an empty one.
+    int slot = 0;
+    while (slot < count &&
+           SignedTrackDistance(obstaclesInFront[slot]->DistanceFromRaceTrackStart(), objectDistanceFromStart) <= distance)
+      ++slot;
+    if (slot == capacity) continue;
+    for (int i = std::min(count, capacity - 1); i > slot; --i) obstaclesInFront[i] = obstaclesInFront[i - 1];
+    obstaclesInFront[slot] = obstacle;
+    count = std::min(count + 1, capacity);
+  }
+  return count;
+}
+
+std::vector<ObstacleBounds*> RaceTrackObstaclesRegister::GetAllObstacleBoundsOfType(
+    EObstaclesRequestFlags obstacleRequestFlags, bool sortByDistanceFromStart) {
+  std::vector<ObstacleBounds*> obstacles;
+  obstacles.reserve(allObstacles_.size());
+  for (const engine::Ref<ObstacleBounds>& entry : allObstacles_) {
+    ObstacleBounds* obstacle = entry.get();
+    if (obstacle == nullptr) continue;
+    if (obstacleRequestFlags == EObstaclesRequestFlags::All ||
+        IsObstacleMatchesToRequestFlags(*obstacle, obstacleRequestFlags))
+      obstacles.push_back(obstacle);
+  }
+  if (sortByDistanceFromStart) {
+    std::vector<std::pair<float, ObstacleBounds*>> keyed;
+    keyed.reserve(obstacles.size());
+    for (ObstacleBounds* obstacle : obstacles) keyed.emplace_back(obstacle->DistanceFromRaceTrackStart(), obstacle);
+    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < keyed.size(); ++i) obstacles[i] = keyed[i].second;
+  }
+  return obstacles;
+}
+
+}  // namespace game

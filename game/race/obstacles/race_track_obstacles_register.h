@@ -1,0 +1,44 @@
+#pragma once
+// Every enabled ObstacleBounds of the race, in registration order. The opponents ask it for the
+// nearest obstacles of a kind ahead of a track distance; the respawn search for all of a kind.
+#include <span>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "framework/pools/singletone.h"
+#include "game/race/obstacles/obstacles_request_flags.h"
+
+namespace game {
+
+class ObstacleBounds;
+
+class RaceTrackObstaclesRegister : public framework::Singletone<RaceTrackObstaclesRegister> {
+ public:
+  const std::vector<engine::Ref<ObstacleBounds>>& AllObstacles() const { return allObstacles_; }
+
+  void RegisterObstacle(ObstacleBounds& obstacle);
+  void UnregisterObstacle(ObstacleBounds& obstacle);
+
+  // Fills the caller's buffer with the matching on-road obstacles whose signed track distance ahead
+  // of objectDistanceFromStart lies in (0, obstaclesDetectionRange], nearest first (equal distances
+  // in list order); the other slots are emptied. Returns the filled count. Allocates nothing.
+  int GetNextObstaclesInFrontOfObjectNonAlloc(float objectDistanceFromStart, float obstaclesDetectionRange,
+                                              std::span<ObstacleBounds*> obstaclesInFront,
+                                              EObstaclesRequestFlags obstacleRequestFlags,
+                                              std::span<const int> objectsToIgnoreIDs = {});
+
+  // A new list: exactly All copies every obstacle; other flags keep the matching ones in list order.
+  // Sorting orders by plain distance from the start.
+  std::vector<ObstacleBounds*> GetAllObstacleBoundsOfType(EObstaclesRequestFlags obstacleRequestFlags,
+                                                          bool sortByDistanceFromStart);
+
+  static bool IsObstacleMatchesToRequestFlags(const ObstacleBounds& obstacle, EObstaclesRequestFlags flags);
+
+ private:
+  friend class framework::Singletone<RaceTrackObstaclesRegister>;
+  RaceTrackObstaclesRegister() = default;
+
+  std::vector<engine::Ref<ObstacleBounds>> allObstacles_;
+};
+
+}  // namespace game
