@@ -17,6 +17,9 @@ void PutU16(std::vector<uint8_t>& out, uint16_t v) {
   out.push_back(static_cast<uint8_t>(v));
   out.push_back(static_cast<uint8_t>(v >> 8));
 }
+void PutTag(std::vector<uint8_t>& out, const char (&tag)[5]) {
+  for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(tag[i]));
+}
 
 constexpr uint16_t kFormatPcm = 1;
 constexpr uint16_t kFormatFloat = 3;
@@ -99,9 +102,10 @@ std::vector<uint8_t> EncodeWav16(const DecodedAudio& audio) {
   std::vector<uint8_t> out;
   uint32_t dataSize = static_cast<uint32_t>(audio.samples.size() * 2);
   out.reserve(44 + dataSize);
-  out.insert(out.end(), {'R', 'I', 'F', 'F'});
+  PutTag(out, "RIFF");
   PutU32(out, 36 + dataSize);
-  out.insert(out.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
+  PutTag(out, "WAVE");
+  PutTag(out, "fmt ");
   PutU32(out, 16);
   PutU16(out, kFormatPcm);
   PutU16(out, static_cast<uint16_t>(audio.channels));
@@ -109,7 +113,7 @@ std::vector<uint8_t> EncodeWav16(const DecodedAudio& audio) {
   PutU32(out, static_cast<uint32_t>(audio.frequency * audio.channels * 2));
   PutU16(out, static_cast<uint16_t>(audio.channels * 2));
   PutU16(out, 16);
-  out.insert(out.end(), {'d', 'a', 't', 'a'});
+  PutTag(out, "data");
   PutU32(out, dataSize);
   for (float sample : audio.samples) {
     float clamped = std::clamp(sample, -1.0f, 1.0f);
