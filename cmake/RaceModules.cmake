@@ -26,6 +26,11 @@ function(race_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
   if(RACE_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
+    # GCC 12 reports these falsely inside the standard library at -O3 (string concatenation,
+    # vector inserts); they stay visible as warnings.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+      target_compile_options(${target} PRIVATE -Wno-error=restrict -Wno-error=stringop-overflow)
+    endif()
   endif()
 endfunction()
 
