@@ -247,7 +247,9 @@ engine::Json WallNodes(const std::vector<game::RoadSlice>& slices) {
       wall["layer"] = "ObstacleTrigger";
       engine::Json fields = engine::Json::object();
       fields["size"] = Position({kWallThickness, kWallHeight, along.Magnitude() + 0.5f});
-      wall["components"] = engine::Json::array({Component("TrackWallVolume", std::move(fields))});
+      // A wall is an obstacle trigger with no obstacle: the car that enters it hears of it.
+      wall["components"] = engine::Json::array(
+          {Component("TrackWallVolume", std::move(fields)), Component("ObstacleTrigger", engine::Json::object())});
       walls.push_back(std::move(wall));
     }
   }

@@ -131,6 +131,7 @@ void ObstacleAvoidanceTrajectoryBuilder::BuildMovementWindowsFromObstaclesBuffer
     std::vector<MovementWindow>& windows) {
   windows.clear();
   for (ObstacleBounds* obstacle : obstacles) {
+    if (obstacle == nullptr) break;
     const float distance = obstacle->DistanceFromRaceTrackStart();
     const float halfRoadWidth = roadSlicesMap.EvaluateByDistance(distance).width * 0.5f;
     const float left = obstacle->LeftSideLateraloffset();

@@ -1,11 +1,30 @@
 #include "game/race/cars/start_grid.h"
 
 #include "engine/math/scalar.h"
+#include "game/race/cars/car_actor.h"
 #include "game/data/the.h"
 #include "game/race/track/level_prefab_config.h"
 #include "game/race/track/road_slices_map.h"
 
 namespace game {
+
+void CarsOnTrackStartPlacingUtility::SetupCars(const std::vector<engine::Ref<CarActor>>& cars) {
+  LevelPrefabConfig* level = LevelPrefabConfig::Current();
+  const RoadSlicesMap* map = level != nullptr ? level->GetRoadSlicesMap() : nullptr;
+  if (map == nullptr) return;
+  std::vector<CarActor*> placed;
+  std::vector<engine::Vector3> sizes;
+  for (const engine::Ref<CarActor>& ref : cars) {
+    if (CarActor* car = ref.get()) {
+      placed.push_back(car);
+      sizes.push_back(car->CarBounds().size());
+    }
+  }
+  std::vector<StartGridPlace> places;
+  CalculateStartGridPlaces(sizes, *map, level->NormalizedTrackStartPoint(), places);
+  for (const StartGridPlace& place : places)
+    placed[static_cast<size_t>(place.carIndex)]->Setup(place.position, place.rotation, *map);
+}
 
 void CarsOnTrackStartPlacingUtility::CalculateStartGridPlaces(std::span<const engine::Vector3> carBoundsSizes,
                                                               std::vector<StartGridPlace>& places) {

@@ -6,11 +6,13 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/object.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
 
 namespace game {
 
+class CarActor;
 class RoadSlicesMap;
 
 struct StartGridPlace {
@@ -22,6 +24,10 @@ struct StartGridPlace {
 class CarsOnTrackStartPlacingUtility {
  public:
   CarsOnTrackStartPlacingUtility() = delete;
+
+  // Stands every car of the list (the race's cars, the player's last) on its place on the current
+  // level's track through CarActor::Setup. Destroyed cars are left out; nothing without a track.
+  static void SetupCars(const std::vector<engine::Ref<CarActor>>& cars);
 
   // One place per car, in list order, on the current level's track (GlobalGameParameters give the
   // grid's shape). Nothing when the list is empty or no level with a track is current.

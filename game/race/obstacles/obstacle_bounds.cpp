@@ -7,6 +7,7 @@
 #include "engine/physics/physics.h"
 #include "engine/resources/template_fields.h"
 #include "framework/update/update_layer_extensions.h"
+#include "game/race/obstacles/obstacle_trigger.h"
 #include "game/race/obstacles/race_track_obstacles_register.h"
 #include "game/race/track/level_prefab_config.h"
 #include "game/race/track/raycast_masks_and_layers.h"
@@ -216,6 +217,9 @@ void ObstacleBounds::RefreshExtrapolatedBoundsIfRequired() {
   m_CurrentBounds = stretched;
 }
 
-void RegisterObstacleComponents() { engine::RegisterTemplateComponent<ObstacleBounds>("ObstacleBounds"); }
+void RegisterObstacleComponents() {
+  engine::RegisterTemplateComponent<ObstacleBounds>("ObstacleBounds");
+  engine::RegisterTemplateComponent<ObstacleTrigger>("ObstacleTrigger");
+}
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "engine/render/texture2d.h"
 #include "engine/resources/resource_store.h"
 #include "engine/serialize/json_text.h"
+#include "game/race/obstacles/obstacle_bounds.h"
 #include "game/race/track/raycast_masks_and_layers.h"
 #include "game/race/track/road_surface.h"
 #include "game/race/track/track_wall_volume.h"
@@ -29,6 +30,7 @@ class LevelPrefabConfigTest : public test::EngineTest {
  protected:
   void SetUp() override {
     game::RegisterTrackComponents();
+    game::RegisterObstacleComponents();  // the walls are obstacle triggers
     GlobalShaderValues::Clear();
     store = std::make_unique<engine::ResourceStore>();
   }

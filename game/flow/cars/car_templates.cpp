@@ -1,0 +1,236 @@
+#include "game/flow/cars/car_templates.h"
+
+#include <array>
+#include <vector>
+
+#include "engine/core/layers.h"
+#include "engine/core/log.h"
+#include "engine/core/string_format.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/wheel_collider.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/pose_interpolation.h"
+#include "engine/render/procedural/shapes.h"
+#include "engine/resources/resource_store.h"
+#include "engine/resources/template.h"
+#include "game/data/parameters/car_movement_export_import.h"
+#include "game/flow/car_look/car_look_parts.h"
+#include "game/flow/car_look/car_neon_handler.h"
+#include "game/flow/car_look/car_visual_configurator.h"
+#include "game/flow/car_look/particles_handler_by_car_speed.h"
+#include "game/flow/car_look/trail_lifetime_by_car_speed.h"
+#include "game/flow/sound/car_engine_sounds.h"
+#include "game/race/cars/car_body.h"
+#include "game/race/cars/car_effect_handlers.h"
+#include "game/race/cars/car_obstacle_bounds.h"
+#include "game/race/cars/car_trigger.h"
+#include "game/race/cars/player_car_actor.h"
+#include "sdk/vehicle_visuals/wheel_visual.h"
+
+namespace game {
+namespace {
+
+// Lengths and widths in metres; the catalogue's cars, each with three tiers.
+constexpr std::array<CarModelSpec, 8> kCarModels{{
+    {"Comet", 4.2f, 1.8f, 0.5f},
+    {"Viper", 4.4f, 1.85f, 0.45f},
+    {"Falcon", 4.3f, 1.8f, 0.48f},
+    {"Bison", 4.6f, 1.95f, 0.6f},
+    {"Phantom", 4.5f, 1.9f, 0.46f},
+    {"Raptor", 4.4f, 1.9f, 0.52f},
+    {"Zenith", 4.5f, 1.85f, 0.44f},
+    {"Nova", 4.3f, 1.8f, 0.5f},
+}};
+constexpr int kTiersPerModel = 3;
+constexpr float kBodyBottom = 0.3f;
+constexpr float kShellHeight = 0.55f;
+constexpr float kTriggerMargin = 0.1f;
+constexpr const char* kPlayerBody = "Comet_T1";
+
+struct OpponentVariant {
+  const char* name;
+  const char* body;
+  int movementVariant;  // index into CarMovementExportImport's BotVariants
+};
+constexpr std::array<OpponentVariant, 3> kOpponents{{
+    {"Rookie", "Falcon_T1", 0},
+    {"Racer", "Viper_T2", 1},
+    {"Pro", "Phantom_T3", 2},
+}};
+
+int CarLayer() { return engine::LayerMask::NameToLayer("Car"); }
+
+engine::GameObject& Child(engine::GameObject& parent, const char* name, const engine::Vector3& localPosition = {}) {
+  engine::GameObject* child = engine::GameObject::Create(name, &parent.transform());
+  child->SetLayer(parent.layer());
+  child->transform().SetLocalPosition(localPosition);
+  return *child;
+}
+
+// The body model: solid box, trigger, obstacle bounds, centre of mass and the paintable look.
+void BuildCarBody(engine::GameObject& root, const CarModelSpec& model) {
+  root.SetLayer(CarLayer());
+  auto* body = root.AddComponent<CarBody>();
+  const float height = kShellHeight + model.cabinHeight;
+  const engine::Vector3 boxCenter{0.0f, kBodyBottom + height * 0.5f, 0.0f};
+  const engine::Vector3 boxSize{model.width, height, model.length};
+
+  engine::GameObject& solid = Child(root, "Collider");
+  auto* box = solid.AddComponent<engine::BoxCollider>();
+  box->SetCenter(boxCenter);
+  box->SetSize(boxSize);
+
+  engine::GameObject& triggerObject = Child(root, "Trigger");
+  auto* triggerBox = triggerObject.AddComponent<engine::BoxCollider>();
+  triggerBox->SetIsTrigger(true);
+  triggerBox->SetCenter(boxCenter);
+  triggerBox->SetSize(boxSize + engine::Vector3{kTriggerMargin, kTriggerMargin, kTriggerMargin});
+  body->Trigger = triggerObject.AddComponent<CarTrigger>();
+
+  auto* bounds = root.AddComponent<CarObstacleBounds>();
+  bounds->m_Bounds = engine::Bounds(boxCenter, boxSize * 0.5f);
+  body->CarObstacleBounds = bounds;
+
+  body->CenterOfMass = &Child(root, "CenterOfMass", CarRigTuning::CenterOfMass()).transform();
+
+  engine::CarBodyShape shape;
+  shape.length = model.length;
+  shape.width = model.width;
+  shape.bodyHeight = kShellHeight;
+  shape.groundClearance = kBodyBottom;
+  shape.cabinHeight = model.cabinHeight;
+  body->CarBodyLODs = &AddCarBodyLook(root, shape);
+}
+
+engine::GameObject* InstantiateBody(const std::string& bodyName, engine::Transform& parent) {
+  engine::TemplateHandle body = engine::ResourceStore::Current().Load<engine::Template>(CarTier::kCarBodiesFolder + bodyName);
+  if (body == nullptr) {
+    engine::Log::Error(engine::Format("Car body template \"{0}{1}\" is missing.", CarTier::kCarBodiesFolder, bodyName));
+    return nullptr;
+  }
+  return body->Instantiate(&parent);
+}
+
+CarMovementParameters* OpponentMovementParameters(int variant) {
+  std::vector<CarMovementParameters*> variants = CarMovementExportImport::Instance().BotVariantParameters();
+  if (variants.empty()) return nullptr;
+  return variants[static_cast<size_t>(variant) % variants.size()];
+}
+
+}  // namespace
+
+float CarRigTuning::WheelMountHeight() {
+  // The spring's rest compression under a quarter of the car's weight, measured from its relaxed
+  // length, so that the tyres touch the contact plane at rest.
+  const float relaxed = SuspensionDistance * SuspensionTargetPosition;
+  const float sag = Mass * 9.81f * 0.25f / SuspensionSpring;
+  return WheelRadius + relaxed - sag;
+}
+
+engine::Bounds CarRigTuning::CarBounds() { return engine::Bounds({0.0f, 0.7f, 0.0f}, {0.95f, 0.7f, 2.2f}); }
+
+void BuildRacingCar(engine::GameObject& root, CarActor& car, const std::string& bodyName,
+                    CarMovementParameters* movementParameters) {
+  root.SetLayer(CarLayer());
+  auto* rigidbody = root.AddComponent<engine::Rigidbody>();
+  rigidbody->SetMass(CarRigTuning::Mass);
+  rigidbody->SetDrag(CarRigTuning::Drag);
+  rigidbody->SetAngularDrag(CarRigTuning::AngularDrag);
+  root.AddComponent<engine::PoseInterpolation>();
+
+  car.m_Rigidbody = rigidbody;
+  car.carBounds = CarRigTuning::CarBounds();
+  car.targetPositionOffset = CarRigTuning::TargetPositionOffset;
+  car.movementParameters = movementParameters;
+
+  auto* look = root.AddComponent<CarVisualConfigurator>();
+  auto* trails = root.AddComponent<TrailLifetimeByCarSpeed>();
+  trails->car = &car;
+  auto* particles = root.AddComponent<ParticlesHandlerByCarSpeed>();
+  particles->car = &car;
+  auto* neon = root.AddComponent<CarNeonHandler>();
+  neon->Car = &car;
+  look->trailHandler = trails;
+  look->particlesHandler = particles;
+  look->carNeonHandler = neon;
+
+  auto* engineSound = root.AddComponent<sdk::EngineSound>();
+  auto* engineFeed = root.AddComponent<LayeredEngineSoundCarController>();
+  engineFeed->car = &car;
+  engineFeed->engineSound = engineSound;
+  engineFeed->gearShiftClip = "Engine/gear_shift";
+
+  if (engine::GameObject* body = InstantiateBody(bodyName, root.transform())) {
+    look->carBody = body;
+    if (CarBody* links = body->GetComponent<CarBody>()) {
+      if (links->Trigger) links->Trigger->SetCarActor(&car);
+      if (links->CarObstacleBounds) links->CarObstacleBounds->SetCarActor(&car);
+      car.centerOfMass = links->CenterOfMass;
+    }
+  }
+
+  struct WheelPlace {
+    const char* name;
+    float x;
+    float z;
+    engine::Ref<engine::GameObject> CarVisualConfigurator::*tire;
+  };
+  const std::array<WheelPlace, 4> wheels{{
+      {"Wheel_FL", -CarRigTuning::WheelHalfTrack, CarRigTuning::FrontAxleZ, &CarVisualConfigurator::tireForwardLeft},
+      {"Wheel_FR", CarRigTuning::WheelHalfTrack, CarRigTuning::FrontAxleZ, &CarVisualConfigurator::tireForwardRight},
+      {"Wheel_RL", -CarRigTuning::WheelHalfTrack, CarRigTuning::RearAxleZ, &CarVisualConfigurator::tireBackLeft},
+      {"Wheel_RR", CarRigTuning::WheelHalfTrack, CarRigTuning::RearAxleZ, &CarVisualConfigurator::tireBackRight},
+  }};
+  for (const WheelPlace& place : wheels) {
+    engine::GameObject& wheelObject = Child(root, place.name, {place.x, CarRigTuning::WheelMountHeight(), place.z});
+    auto* wheel = wheelObject.AddComponent<engine::WheelCollider>();
+    wheel->SetRadius(CarRigTuning::WheelRadius);
+    wheel->SetSuspensionDistance(CarRigTuning::SuspensionDistance);
+    wheel->SetSuspensionSpring(
+        {CarRigTuning::SuspensionSpring, CarRigTuning::SuspensionDamper, CarRigTuning::SuspensionTargetPosition});
+    wheel->SetFriction(CarRigTuning::WheelFriction);
+    auto* visual = wheelObject.AddComponent<sdk::WheelVisual>();
+    visual->wheelCollider = wheel;
+    engine::GameObject& tire = Child(wheelObject, "Tire");
+    visual->wheelModel = &tire.transform();
+    (*look).*(place.tire) = &tire;
+    car.wheelColliders.emplace_back(wheel);
+    (place.z > 0.0f ? car.turnWheels : car.driveWheels).emplace_back(wheel);
+  }
+  look->currentNeon = &Child(root, "Neon");
+
+  engine::GameObject& explosion = Child(root, "Explosion", {0.0f, 0.8f, 0.0f});
+  explosion.AddComponent<engine::ParticleSystem>();
+  explosion.SetActive(false);
+  car.carExplosionVFX = &explosion;
+
+  root.AddComponent<CarFallCollisionHandler>()->targetCar = &car;
+  root.AddComponent<CarObstacleCollisionHandler>()->targetCar = &car;
+}
+
+void RegisterCarTemplates() {
+  for (const CarModelSpec& model : kCarModels) {
+    for (int tier = 1; tier <= kTiersPerModel; ++tier) {
+      engine::Template::RegisterBuilder(engine::Format("{0}{1}_T{2}", CarTier::kCarBodiesFolder, model.name, tier),
+                                        [model](engine::GameObject& root) { BuildCarBody(root, model); });
+    }
+  }
+  engine::Template::RegisterBuilder(PlayerCarActor::kResourcePath, [](engine::GameObject& root) {
+    auto* car = root.AddComponent<PlayerCarActor>();
+    BuildRacingCar(root, *car, kPlayerBody, CarMovementExportImport::Instance().PlayerParameters());
+  });
+}
+
+void RegisterOpponentCarTemplates(CarDriverFactory addDriver) {
+  for (const OpponentVariant& variant : kOpponents) {
+    engine::Template::RegisterBuilder(engine::Format("OpponentCars/{0}", variant.name),
+                                      [variant, addDriver](engine::GameObject& root) {
+                                        CarActor& car = addDriver(root);
+                                        BuildRacingCar(root, car, variant.body,
+                                                       OpponentMovementParameters(variant.movementVariant));
+                                      });
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,39 @@
+#pragma once
+// A trigger volume on an obstacle's way, or a wall beside the road (an obstacle trigger with no
+// obstacle, tagged "Wall"). Whatever enters it and can hear about it (a car's trigger) is told.
+#include "engine/core/component.h"
+#include "engine/physics/physics_types.h"
+
+namespace game {
+
+class ObstacleTrigger;
+
+// Told by the obstacle triggers it enters; the car's trigger is the one implementation.
+class IObstacleTriggerEventReceiver {
+ public:
+  // Only the player's car gets haptic pulses.
+  virtual bool IsPlayer() const = 0;
+  virtual void OnObstacleTriggerTriggered(ObstacleTrigger& obstacleTrigger) = 0;
+
+ protected:
+  ~IObstacleTriggerEventReceiver() = default;
+};
+
+class ObstacleTrigger final : public engine::Component, public engine::PhysicsListener {
+ public:
+  enum class EObstacleTriggerEventType : int { Warning = 0, Activation = 1, Interaction = 2 };
+
+  EObstacleTriggerEventType triggerEventType = EObstacleTriggerEventType::Interaction;
+  // Hides its own object after the first entry.
+  bool oneTime = false;
+
+  void OnTriggerEnter(engine::Collider& other) override;
+
+  template <class V>
+  void visit(V& v) {
+    v("triggerEventType", triggerEventType);
+    v("oneTime", oneTime);
+  }
+};
+
+}  // namespace game
