@@ -44,7 +44,9 @@ function(race_test_suite name)
   race_warnings(${name})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
     # Two properties: a list value would be split apart by the test discovery.
-    PROPERTIES ENVIRONMENT "RACE_ASSETS=${RACE_ASSETS_DIR}"
+    # A hung test fails on its own instead of holding up the whole run.
+    PROPERTIES TIMEOUT 300
+               ENVIRONMENT "RACE_ASSETS=${RACE_ASSETS_DIR}"
                ENVIRONMENT_MODIFICATION "RACE_GENERATED_ASSETS=set:${RACE_GENERATED_ASSETS_DIR}")
 endfunction()
 
