@@ -30,13 +30,21 @@ class Component : public Object {
   void SetEnabled(bool enabled);
   bool isActiveAndEnabled() const;
 
-  // Same-object and hierarchy lookups, forwarded to the GameObject (defined in game_object.h).
-  template <typename T>
-  T* GetComponent() const;
-  template <typename T>
-  T* GetComponentInChildren(bool includeInactive = false) const;
-  template <typename T>
-  T* GetComponentInParent(bool includeInactive = false) const;
+  // Same-object and hierarchy lookups, forwarded to the GameObject.
+  // (The owner type is a template parameter so that these compile before GameObject is complete;
+  // a file that calls them includes game_object.h.)
+  template <typename T, typename Owner = GameObject>
+  T* GetComponent() const {
+    return static_cast<const Owner*>(gameObject_)->template GetComponent<T>();
+  }
+  template <typename T, typename Owner = GameObject>
+  T* GetComponentInChildren(bool includeInactive = false) const {
+    return static_cast<const Owner*>(gameObject_)->template GetComponentInChildren<T>(includeInactive);
+  }
+  template <typename T, typename Owner = GameObject>
+  T* GetComponentInParent(bool includeInactive = false) const {
+    return static_cast<const Owner*>(gameObject_)->template GetComponentInParent<T>(includeInactive);
+  }
 
   // Routines run on this component and end when it is disabled, deactivated or destroyed.
   RoutineHandle StartRoutine(Routine routine);
@@ -85,3 +93,4 @@ class Component : public Object {
 };
 
 }  // namespace engine
+

@@ -127,19 +127,6 @@ class GameObject final : public Object {
   std::vector<std::unique_ptr<Component>> components_;
 };
 
-template <typename T>
-T* Component::GetComponent() const {
-  return gameObject_->GetComponent<T>();
-}
-template <typename T>
-T* Component::GetComponentInChildren(bool includeInactive) const {
-  return gameObject_->GetComponentInChildren<T>(includeInactive);
-}
-template <typename T>
-T* Component::GetComponentInParent(bool includeInactive) const {
-  return gameObject_->GetComponentInParent<T>(includeInactive);
-}
-
 // Destroys the object (with its children) or the component: it reads as null at once and leaves
 // every callback list now; its memory and OnDestroy follow at the end of the frame, or after
 // `delay` seconds of scaled time.

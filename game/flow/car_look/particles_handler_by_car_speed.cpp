@@ -1,5 +1,6 @@
 #include "game/flow/car_look/particles_handler_by_car_speed.h"
 
+#include "engine/core/game_object.h"
 #include "game/race/cars/car_actor.h"
 #include "game/race/cars/player_car_actor.h"
 
