@@ -30,6 +30,8 @@ namespace {
 constexpr float kLaneReachedTolerance = 0.5f;
 constexpr int kDragFrames = 6;
 
+}  // namespace
+
 const char* ReasonName(game::ECarCrashReason reason) {
   switch (reason) {
     case game::ECarCrashReason::ObstacleCollision: return "ObstacleCollision";
@@ -39,8 +41,6 @@ const char* ReasonName(game::ECarCrashReason reason) {
     default: return "Undefined";
   }
 }
-
-}  // namespace
 
 std::string TuningReport::ToText() const {
   char line[256];
@@ -125,16 +125,17 @@ TuningReport TuningHarness::Drive(const TuningRun& run) {
                               : level.TrackFinishPointDistanceFromStart() - level.TrackLength() * level.NormalizedTrackStartPoint();
 
   game::EventManager& events = game::The::EventManager();
-  auto crash = events.CarCrashDetected.Subscribe([&](game::CarActor*, const game::CarCrashData& data) {
-    report.respawns.push_back({data.crashReason, data.distanceFromStart});
+  auto crash = events.CarCrashDetected.Subscribe([&](game::CarActor* car, const game::CarCrashData& data) {
+    report.respawns.push_back({car->InstanceID(), data.crashReason, data.distanceFromStart});
   });
-  auto hit = events.CarCollidedWithObstacle.Subscribe([&](game::CarActor*, const game::CarCrashData& data) {
-    report.respawns.push_back({data.crashReason, data.distanceFromStart});
+  auto hit = events.CarCollidedWithObstacle.Subscribe([&](game::CarActor* car, const game::CarCrashData& data) {
+    report.respawns.push_back({car->InstanceID(), data.crashReason, data.distanceFromStart});
   });
   // A player whose car was put back lifts the finger and presses again to drive on.
   bool regrip = false;
   auto respawned = events.CarRespawned.Subscribe([&](game::CarActor*) { regrip = true; });
 
+  if (run.onStart) run.onStart();
   game::InputController::Instance().SetIsActive(true);
   Press(ScreenWidth * 0.5f);
   float progress = 0.0f;
@@ -176,7 +177,7 @@ TuningReport TuningHarness::Drive(const TuningRun& run) {
       report.slowestLaneChange = std::max(report.slowestLaneChange, elapsed - laneChangeStart);
       laneChangeStart = -1.0f;
     }
-    if (progress >= lapLength) {
+    if (run.isDone ? run.isDone() : progress >= lapLength) {
       report.lapCompleted = true;
       break;
     }

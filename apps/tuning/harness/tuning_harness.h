@@ -3,6 +3,7 @@
 // down from the start, and drags to given lanes at given track distances. Reports the lap time,
 // top and mean speed, every respawn with its reason, and how long the slowest lane change took.
 // Needs a current engine and resource store; sets up the ticker, the input and the car itself.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,9 +27,15 @@ struct TuningRun {
   std::string level;
   std::vector<LaneChange> laneChanges;
   float maxSeconds = 240.0f;
+  // Called with the cars on the grid, right before the finger goes down (a race starts its
+  // standings and opponents here).
+  std::function<void()> onStart;
+  // When set, the drive ends when this holds instead of after one lap's progress.
+  std::function<bool()> isDone;
 };
 
 struct RespawnRecord {
+  int carInstanceID = 0;
   game::ECarCrashReason reason = game::ECarCrashReason::Undefined;
   float distanceFromStart = 0.0f;
 };
@@ -45,6 +52,8 @@ struct TuningReport {
 
   std::string ToText() const;
 };
+
+const char* ReasonName(game::ECarCrashReason reason);
 
 class TuningHarness {
  public:

@@ -21,6 +21,7 @@
 #include "game/flow/car_look/particles_handler_by_car_speed.h"
 #include "game/flow/car_look/trail_lifetime_by_car_speed.h"
 #include "game/flow/sound/car_engine_sounds.h"
+#include "game/flow/sound/game_sound_components.h"
 #include "game/race/cars/car_body.h"
 #include "game/race/cars/car_effect_handlers.h"
 #include "game/race/cars/car_obstacle_bounds.h"
@@ -57,6 +58,18 @@ constexpr std::array<OpponentVariant, 3> kOpponents{{
     {"Rookie", "Falcon_T1", 0},
     {"Racer", "Viper_T2", 1},
     {"Pro", "Phantom_T3", 2},
+}};
+// The boss cars ("OpponentCars/Bosses/Boss_<name>", named by the boss catalogue); each boss's
+// profile brings its own movement tuning, so they start from the strongest opponent's.
+constexpr std::array<OpponentVariant, 8> kBosses{{
+    {"Bosses/Boss_ElDiablo", "Bison_T3", 2},
+    {"Bosses/Boss_Chen", "Zenith_T3", 2},
+    {"Bosses/Boss_Manuel", "Raptor_T3", 2},
+    {"Bosses/Boss_Marcus", "Viper_T3", 2},
+    {"Bosses/Boss_Pepe", "Nova_T3", 2},
+    {"Bosses/Boss_MinJun", "Falcon_T3", 2},
+    {"Bosses/Boss_LilSian", "Comet_T3", 2},
+    {"Bosses/Boss_Furiosa", "Phantom_T3", 2},
 }};
 
 int CarLayer() { return engine::LayerMask::NameToLayer("Car"); }
@@ -210,6 +223,7 @@ void BuildRacingCar(engine::GameObject& root, CarActor& car, const std::string& 
 }
 
 void RegisterCarTemplates() {
+  RegisterGameSoundComponents();  // the engine-sound components every car carries
   for (const CarModelSpec& model : kCarModels) {
     for (int tier = 1; tier <= kTiersPerModel; ++tier) {
       engine::Template::RegisterBuilder(engine::Format("{0}{1}_T{2}", CarTier::kCarBodiesFolder, model.name, tier),
@@ -223,7 +237,9 @@ void RegisterCarTemplates() {
 }
 
 void RegisterOpponentCarTemplates(CarDriverFactory addDriver) {
-  for (const OpponentVariant& variant : kOpponents) {
+  std::vector<OpponentVariant> variants(kOpponents.begin(), kOpponents.end());
+  variants.insert(variants.end(), kBosses.begin(), kBosses.end());
+  for (const OpponentVariant& variant : variants) {
     engine::Template::RegisterBuilder(engine::Format("OpponentCars/{0}", variant.name),
                                       [variant, addDriver](engine::GameObject& root) {
                                         CarActor& car = addDriver(root);

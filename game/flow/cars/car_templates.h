@@ -1,7 +1,8 @@
 #pragma once
 // The car templates, built in code (the physics and render components are not template fields):
 // "CarBody/<model>_T1".."_T3" for every car of the catalogue, "PlayerCar", and the opponent bodies
-// "OpponentCars/Rookie", "OpponentCars/Racer", "OpponentCars/Pro". Every car's origin sits on the
+// "OpponentCars/Rookie", "OpponentCars/Racer", "OpponentCars/Pro" and the bosses
+// "OpponentCars/Bosses/Boss_<name>". Every car's origin sits on the
 // tyre contact plane, so that the start grid and the respawn place cars alike.
 #include <functional>
 #include <string>

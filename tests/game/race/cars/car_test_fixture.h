@@ -125,10 +125,12 @@ class CarTest : public FrameworkTest {
     return *game::LevelPrefabConfig::Current()->GetRoadSlicesMap();
   }
 
-  // A car 4.2 m long and 1.8 m wide with its wheels 0.43 m up (origin on the contact plane).
-  TestCarActor& MakeCar() {
+  // A car 4.2 m long and 1.8 m wide with its wheels 0.43 m up (origin on the contact plane),
+  // driven by Car (the test driver unless a test brings its own).
+  template <class Car = TestCarActor>
+  Car& MakeCar() {
     engine::GameObject* root = engine::GameObject::Create("Car", nullptr, false);
-    auto* car = root->AddComponent<TestCarActor>();
+    auto* car = root->AddComponent<Car>();
     car->m_Rigidbody = root->AddComponent<engine::Rigidbody>();
     car->carBounds = engine::Bounds({0.0f, 0.7f, 0.0f}, {0.9f, 0.7f, 2.1f});
     car->targetPositionOffset = 12.0f;
@@ -146,8 +148,9 @@ class CarTest : public FrameworkTest {
   }
 
   // Set up at a distance and lateral offset on the current level's straight track.
-  TestCarActor& MakeCarAt(float distance, float lateralOffset = 0.0f) {
-    TestCarActor& car = MakeCar();
+  template <class Car = TestCarActor>
+  Car& MakeCarAt(float distance, float lateralOffset = 0.0f) {
+    Car& car = MakeCar<Car>();
     const game::RoadSlicesMap& map = *game::LevelPrefabConfig::Current()->GetRoadSlicesMap();
     const game::RoadSliceNative slice = map.EvaluateByDistance(distance);
     car.Setup(slice.GetRoadSlicePointByLateralOffset(lateralOffset).position, slice.Rotation(), map);

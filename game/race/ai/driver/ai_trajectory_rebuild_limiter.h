@@ -1,0 +1,34 @@
+#pragma once
+// Rations the opponents' trajectory rebuilds: at most two per frame, and every opponent gets one
+// before any gets a second, so the costly search is spread over frames.
+#include <unordered_set>
+
+#include "framework/update/updatable.h"
+
+namespace game {
+
+class AITrajectoryRebuildLimiter final : public framework::IUpdatable {
+ public:
+  static constexpr int MaxRebuildsAllowedPerFrame = 2;
+
+  // Made on first use; it then joins the LateUpdate layer for the rest of the run.
+  static AITrajectoryRebuildLimiter& Instance();
+
+  bool IsTrajectoryCanBeRebuilded(int agentID);
+  void OnAgentAdded() { ++AIAgentsCount; }
+  void OnAgentLeft(int agentID);
+  void RequestRebuildsLimitReset() { resetRebuildsLimit = true; }
+  int AgentsCount() const { return AIAgentsCount; }
+
+  bool CanBeRemovedFromUpdate() const override { return false; }
+  // After each frame.
+  void UpdateObject(float deltaTime) override;
+
+ private:
+  int rebuildsWasPerformedDuringFrame = 0;
+  bool resetRebuildsLimit = false;
+  int AIAgentsCount = 0;
+  std::unordered_set<int> setOfAIAgentIDsWithRebuildedTrajectory;
+};
+
+}  // namespace game

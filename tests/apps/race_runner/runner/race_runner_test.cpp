@@ -1,0 +1,131 @@
+// Whole headless races with opponents on baked levels, one open and one looped, with fixed seeds.
+#include "apps/race_runner/runner/race_runner.h"
+
+#include <algorithm>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "apps/race_runner/runner/bot_opponents.h"
+#include "engine/resources/resource_store.h"
+#include "tests/framework/framework_test.h"
+
+namespace {
+
+using race_runner::EStandingsEvent;
+using race_runner::RaceResult;
+using race_runner::StandingsEventRecord;
+
+struct RaceCase {
+  const char* level;
+  int carCount;
+  int lapsNumber;
+  uint32_t seed;
+};
+
+// The baked levels and tuning come from the game's asset store.
+class RaceRunnerFixture : public test::FrameworkTest {
+ protected:
+  engine::ResourceStore store;
+};
+
+class RaceRunnerTest : public RaceRunnerFixture, public testing::WithParamInterface<RaceCase> {};
+
+// Laps 1..n per car, each lap's player event right after the car event, a finish right after the
+// last lap, the player's finish right after its car's, times never going back, and no place change
+// after the player's finish.
+void ExpectEventsInOrder(const RaceResult& result) {
+  const int playerIndex = static_cast<int>(result.cars.size()) - 1;
+  std::vector<int> laps(result.cars.size(), 0);
+  bool playerFinished = false;
+  float lastTime = 0.0f;
+  for (size_t i = 0; i < result.events.size(); ++i) {
+    const StandingsEventRecord& event = result.events[i];
+    const StandingsEventRecord* previous = i > 0 ? &result.events[i - 1] : nullptr;
+    EXPECT_GE(event.time, lastTime);
+    lastTime = event.time;
+    switch (event.type) {
+      case EStandingsEvent::LapCompletedByCar:
+        ASSERT_GE(event.carIndex, 0);
+        EXPECT_EQ(event.value, ++laps[static_cast<size_t>(event.carIndex)]);
+        break;
+      case EStandingsEvent::LapCompletedByPlayer:
+        ASSERT_NE(previous, nullptr);
+        EXPECT_EQ(previous->type, EStandingsEvent::LapCompletedByCar);
+        EXPECT_EQ(previous->carIndex, playerIndex);
+        EXPECT_EQ(event.value, previous->value);
+        break;
+      case EStandingsEvent::CarFinished:
+        ASSERT_GE(event.carIndex, 0);
+        EXPECT_EQ(laps[static_cast<size_t>(event.carIndex)], result.lapsNumber);
+        break;
+      case EStandingsEvent::PlayerFinished:
+        ASSERT_NE(previous, nullptr);
+        EXPECT_EQ(previous->type, EStandingsEvent::CarFinished);
+        EXPECT_EQ(previous->carIndex, playerIndex);
+        playerFinished = true;
+        break;
+      case EStandingsEvent::PlayerCarPlaceInRaceChanged:
+        EXPECT_FALSE(playerFinished) << "place changed after the player's finish";
+        break;
+    }
+  }
+}
+
+TEST_P(RaceRunnerTest, EveryCarFinishesAndThePlayersPlaceIsItsFinishRank) {
+  const RaceCase& c = GetParam();
+  race_runner::RaceRunner runner(race_runner::PrepareBotOpponents);
+  const RaceResult result = runner.Run({c.level, c.carCount, c.lapsNumber, c.seed, 600.0f});
+  SCOPED_TRACE(result.ToText());
+
+  ASSERT_EQ(result.cars.size(), static_cast<size_t>(c.carCount));
+  EXPECT_EQ(result.lapsNumber, c.lapsNumber);
+  EXPECT_TRUE(result.isPlayerFinished);
+  for (const race_runner::CarResult& car : result.cars) {
+    EXPECT_TRUE(car.isFinished);
+    EXPECT_EQ(car.lapTimes.size(), static_cast<size_t>(c.lapsNumber));
+  }
+  EXPECT_TRUE(result.cars.back().isPlayer);
+  ExpectEventsInOrder(result);
+
+  // The player's place: the cars that finished before it, plus one; the same as the last place
+  // event and the player's entry in the ranking.
+  const auto playerFinish = std::find_if(result.events.begin(), result.events.end(), [](const StandingsEventRecord& e) {
+    return e.type == EStandingsEvent::PlayerFinished;
+  });
+  const int finishedBefore = static_cast<int>(std::count_if(result.events.begin(), playerFinish, [&](const StandingsEventRecord& e) {
+    return e.type == EStandingsEvent::CarFinished && e.carIndex != c.carCount - 1;
+  }));
+  EXPECT_EQ(result.playerPlace, finishedBefore + 1);
+  EXPECT_EQ(result.cars.back().place, result.playerPlace);
+  const auto lastPlace = std::find_if(result.events.rbegin(), result.events.rend(), [](const StandingsEventRecord& e) {
+    return e.type == EStandingsEvent::PlayerCarPlaceInRaceChanged;
+  });
+  ASSERT_NE(lastPlace, result.events.rend());
+  EXPECT_EQ(lastPlace->value, result.playerPlace);
+}
+
+INSTANTIATE_TEST_SUITE_P(BakedLevels, RaceRunnerTest,
+                         testing::Values(RaceCase{"Level_01", 4, 1, 7}, RaceCase{"Level_02", 4, 2, 11}),
+                         [](const testing::TestParamInfo<RaceCase>& info) { return std::string(info.param.level); });
+
+using RaceRunnerAloneTest = RaceRunnerFixture;
+
+TEST_F(RaceRunnerAloneTest, WithoutOpponentsThePlayerRacesAloneAndAnOpenTrackOneLap) {
+  race_runner::RaceRunner runner;
+  const RaceResult result = runner.Run({"Level_01", 8, 3, 3, 600.0f});
+  ASSERT_EQ(result.cars.size(), 1u);
+  EXPECT_EQ(result.lapsNumber, 1);
+  EXPECT_TRUE(result.isPlayerFinished);
+  EXPECT_EQ(result.playerPlace, 1);
+}
+
+TEST_F(RaceRunnerAloneTest, AMissingLevelEndsTheRaceUnfinishedWithoutCars) {
+  race_runner::RaceRunner runner;
+  const RaceResult result = runner.Run({"Level_99", 1, 1, 1, 600.0f});
+  EXPECT_FALSE(result.isPlayerFinished);
+  EXPECT_TRUE(result.cars.empty());
+  EXPECT_TRUE(result.events.empty());
+}
+
+}  // namespace
