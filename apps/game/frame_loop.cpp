@@ -9,6 +9,9 @@ namespace game_app {
 namespace {
 
 constexpr double kIdleFrameRate = 60.0;  // keeps an unpaced loop from spinning a core
+// A run of a given number of frames (tests, screenshots) steps the clock by a fixed delta, so
+// that frame N always shows the same moment of the game: N / 90 seconds in.
+constexpr double kFixedRunFrameDelta = 1.0 / 90.0;
 
 // Seconds between frame starts; 0: no waiting.
 double FrameInterval(const Platform& platform, bool frameLimited) {
@@ -25,7 +28,7 @@ void RunFrameLoop(engine::Engine& engine, Platform& platform, int maxFrames) {
   double last = platform.Now();
   for (int frame = 0; !frameLimited || frame < maxFrames; ++frame) {
     const double start = platform.Now();
-    engine.RunFrame(static_cast<float>(start - last));
+    engine.RunFrame(static_cast<float>(frameLimited ? kFixedRunFrameDelta : start - last));
     last = start;
     if (platform.quitRequested()) return;
     const double wait = start + FrameInterval(platform, frameLimited) - platform.Now();

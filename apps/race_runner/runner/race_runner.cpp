@@ -3,18 +3,13 @@
 #include <cstdio>
 #include <memory>
 
-#include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "engine/core/string_format.h"
 #include "engine/core/time.h"
 #include "game/data/the.h"
 #include "game/race/cars/car_actor.h"
 #include "game/race/cars/player_car_actor.h"
 #include "game/race/cars/race_cars.h"
-#include "game/race/standings/cars_race_data_update_system.h"
 #include "game/race/track/level_prefab_config.h"
-#include "game/race/ai/driver/ai_car_actor.h"
-#include "apps/race_runner/runner/standings_race_progress_source.h"
 
 namespace race_runner {
 namespace {
@@ -72,12 +67,7 @@ RaceResult RaceRunner::Run(const RaceSettings& settings) {
 
   tuning::TuningHarness harness;
   std::vector<engine::Ref<game::CarActor>>& cars = game::RaceCars::All();
-  if (settings.carCount > 1 && opponents_) {
-    std::vector<engine::Ref<game::CarActor>> race;
-    for (game::CarActor* opponent : opponents_(settings.carCount - 1)) race.emplace_back(opponent);
-    race.insert(race.end(), cars.begin(), cars.end());  // the player's car last
-    cars = std::move(race);
-  }
+  if (settings.carCount > 1) AddOpponents(cars, opponents_, settings.carCount - 1);
   auto indexOf = [&cars](const game::CarActor* car) {
     for (size_t i = 0; i < cars.size(); ++i) {
       if (cars[i].get() == car) return static_cast<int>(i);
@@ -85,8 +75,7 @@ RaceResult RaceRunner::Run(const RaceSettings& settings) {
     return -1;
   };
 
-  std::unique_ptr<game::CarsRaceDataUpdateSystem> standings;
-  StandingsRaceProgressSource progressSource;
+  std::unique_ptr<RaceStart> race;
   double startTime = 0.0;
   auto now = [&startTime] { return static_cast<float>(engine::Time::time() - startTime); };
   auto record = [&](EStandingsEvent type, int carIndex, int value) {
@@ -108,32 +97,14 @@ RaceResult RaceRunner::Run(const RaceSettings& settings) {
   run.maxSeconds = settings.maxSeconds;
   run.onStart = [&] {
     game::LevelPrefabConfig& level = *game::LevelPrefabConfig::Current();
-    result.lapsNumber = settings.lapsNumber;
-    if (!level.IsRaceTrackLooped() && settings.lapsNumber != 1) {
-      engine::Log::Warning(engine::Format("{0} is an open track: racing 1 lap, not {1}", settings.level, settings.lapsNumber));
-      result.lapsNumber = 1;
-    }
+    result.lapsNumber = LapsOnCurrentLevel(settings.level, settings.lapsNumber);
     // Drive reads the run it was given, so the sweep set here, once the track is known, is driven.
     run.laneChanges = tuning::TuningHarness::LaneSweep(level.TrackLength() * static_cast<float>(result.lapsNumber), 150.0f);
-    standings = std::make_unique<game::CarsRaceDataUpdateSystem>(cars, *level.GetRoadSlicesMap(), level.NormalizedTrackStartPoint(),
-                                                                 level.NormalizedTrackFinishPoint(), result.lapsNumber,
-                                                                 level.IsStartAndFinishMerged());
-    standings->Enable();
-    game::AICarActor::SetRaceProgressSource(&progressSource);
-    for (const engine::Ref<game::CarActor>& car : cars) {
-      if (car.get() != nullptr) car->gameObject().SetActive(true);
-    }
     startTime = engine::Time::time();
-    events.RaceStarted.Invoke();
+    race = std::make_unique<RaceStart>(cars, result.lapsNumber);
   };
   // The player's finish fixes the player's place; the race runs on until the opponents are in too.
-  run.isDone = [&] {
-    if (standings == nullptr || !standings->IsPlayerFinished()) return false;
-    for (const game::CarRaceData& data : standings->CarsRaceData()) {
-      if (!data.isFinished && data.carActor.get() != nullptr) return false;
-    }
-    return true;
-  };
+  run.isDone = [&] { return race != nullptr && race->IsEveryCarFinished(); };
   const tuning::TuningReport report = harness.Drive(run);
 
   events.LapCompletedByCar.Unsubscribe(lap);
@@ -141,8 +112,8 @@ RaceResult RaceRunner::Run(const RaceSettings& settings) {
   events.CarFinished.Unsubscribe(finished);
   events.PlayerFinished.Unsubscribe(playerFinished);
   events.PlayerCarPlaceInRaceChanged.Unsubscribe(place);
-  game::AICarActor::SetRaceProgressSource(nullptr);
-  if (standings == nullptr) return result;  // the level did not load
+  if (race == nullptr) return result;  // the level did not load
+  game::CarsRaceDataUpdateSystem* standings = &race->standings();
 
   result.raceSeconds = now();
   result.isPlayerFinished = standings->IsPlayerFinished();

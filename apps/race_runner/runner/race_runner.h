@@ -5,15 +5,11 @@
 // the player's finish). Reports places, lap times, respawns with their reasons
 // and the standings events in the order they came. Needs a current engine and resource store.
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
+#include "apps/race_runner/runner/race_start.h"
 #include "apps/tuning/harness/tuning_harness.h"
-
-namespace game {
-class CarActor;
-}
 
 namespace race_runner {
 
@@ -54,9 +50,6 @@ struct RaceResult {
 
   std::string ToText() const;
 };
-
-// Brings the opponents of a race: given how many, returns them (inactive or not), in grid order.
-using OpponentsProvider = std::function<std::vector<game::CarActor*>(int count)>;
 
 class RaceRunner {
  public:

@@ -56,23 +56,31 @@ std::string TuningReport::ToText() const {
   return text;
 }
 
-TuningHarness::TuningHarness() {
+void PrepareRaceSystems() {
   framework::UpdatesSystem* ticker = framework::UpdatesSystem::CreateInstanceIfNone(false);
   framework::UpdateLayersManager::Create(*ticker);
   game::RegisterTrackComponents();
   game::RegisterCarComponents();
   game::RegisterCarLookComponents();
   game::RegisterCarTemplates();
-  inputSystem_ = std::make_unique<engine::InputSystem>(input_);
-  input_.Add(0.0, engine::InputEvent::ScreenSize(ScreenWidth, ScreenHeight));
   framework::AddToUpdate(framework::EUpdateLayer::Input, &game::InputController::Instance());
   game::InputController::Instance().SetInputModule<game::PlayerCarControlInputModule>();
+}
 
+game::PlayerCarActor* CreatePlayerCar() {
   engine::TemplateHandle carTemplate = engine::ResourceStore::Current().Load<engine::Template>(game::PlayerCarActor::kResourcePath);
-  if (carTemplate == nullptr) return;
-  car_ = carTemplate->Instantiate()->GetComponent<game::PlayerCarActor>();
-  car_->MakeCurrent();
-  game::RaceCars::All() = {engine::Ref<game::CarActor>(car_)};
+  if (carTemplate == nullptr) return nullptr;
+  game::PlayerCarActor* car = carTemplate->Instantiate()->GetComponent<game::PlayerCarActor>();
+  car->MakeCurrent();
+  game::RaceCars::All() = {engine::Ref<game::CarActor>(car)};
+  return car;
+}
+
+TuningHarness::TuningHarness() {
+  PrepareRaceSystems();
+  inputSystem_ = std::make_unique<engine::InputSystem>(input_);
+  input_.Add(0.0, engine::InputEvent::ScreenSize(ScreenWidth, ScreenHeight));
+  car_ = CreatePlayerCar();
 }
 
 TuningHarness::~TuningHarness() {

@@ -1,0 +1,106 @@
+#include "apps/game/race_session.h"
+
+#include "apps/game/level_look.h"
+#include "apps/race_runner/runner/bot_opponents.h"
+#include "apps/race_runner/runner/race_start.h"
+#include "apps/tuning/harness/tuning_harness.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/string_format.h"
+#include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/pose_interpolation.h"
+#include "game/data/catalogues/levels_config.h"
+#include "game/data/parameters/camera_parameters.h"
+#include "game/data/the.h"
+#include "game/flow/camera/camera_animator.h"
+#include "game/flow/camera/follow_car_camera_behaviour.h"
+#include "game/race/cars/player_car_actor.h"
+#include "game/race/cars/race_cars.h"
+#include "game/race/cars/start_grid.h"
+#include "game/race/input/input_controller.h"
+#include "game/race/track/level_prefab_config.h"
+
+namespace game_app {
+namespace {
+
+constexpr int kOpponentsCount = 7;         // eight cars on the grid
+constexpr double kPauseAfterFinish = 3.0;  // seconds to watch the finish before the next level
+
+engine::GameObject* CreateRaceCamera() {
+  engine::GameObject* object = engine::GameObject::Create("MainCamera");
+  object->SetTag("MainCamera");
+  object->AddComponent<engine::Camera>();
+  object->AddComponent<engine::PoseInterpolation>();  // the follow camera moves in physics steps
+  object->AddComponent<game::CameraAnimator>();
+  return object;
+}
+
+void CreateSun() {
+  engine::GameObject* sun = engine::GameObject::Create("Sun");
+  sun->AddComponent<engine::Light>();
+  sun->transform().SetRotation(engine::Quaternion::Euler(50.0f, 30.0f, 0.0f));
+}
+
+}  // namespace
+
+RaceSession::RaceSession() {
+  tuning::PrepareRaceSystems();
+  car_ = tuning::CreatePlayerCar();
+  if (car_ == nullptr) {
+    engine::Log::Error("The player's car could not be loaded: no race.");
+    return;
+  }
+  cameraObject_ = CreateRaceCamera();
+  CreateSun();
+  playerFinished_ = game::The::EventManager().PlayerFinished.Subscribe(
+      [this] { nextLevelTime_ = engine::Time::unscaledTime() + kPauseAfterFinish; });
+  levelSwitchHook_ = engine::Engine::Current().AddHook(engine::FramePhase::EndOfFrame, [this] { StartNextLevelWhenDue(); });
+  StartLevel(0);
+}
+
+RaceSession::~RaceSession() {
+  if (car_ == nullptr) return;
+  engine::Engine::Current().RemoveHook(levelSwitchHook_);
+  game::The::EventManager().PlayerFinished.Unsubscribe(playerFinished_);
+  game::InputController::Instance().SetIsActive(false);
+  race_.reset();
+  game::RaceCars::All().clear();
+}
+
+void RaceSession::StartNextLevelWhenDue() {
+  if (nextLevelTime_ < 0.0 || engine::Time::unscaledTime() < nextLevelTime_) return;
+  const int count = game::LevelsConfig::Instance().LevelsCount();
+  StartLevel(count > 0 ? (levelIndex_ + 1) % count : 0);
+}
+
+void RaceSession::StartLevel(int index) {
+  nextLevelTime_ = -1.0;
+  race_.reset();
+  game::InputController::Instance().SetIsActive(false);
+  const game::LevelsConfig& levels = game::LevelsConfig::Instance();
+  if (levels.LevelsCount() == 0) {
+    engine::Log::Error("The level cycle is empty: no race.");
+    return;
+  }
+  levelIndex_ = index;
+  const game::LevelConfig& config = levels.GetLevelConfigByIndex(index);
+  std::vector<engine::Ref<game::CarActor>>& cars = game::RaceCars::All();
+  cars = {engine::Ref<game::CarActor>(car_)};
+  if (!game::LevelPrefabConfig::PerformInitialSetup(config.levelPrefabName)) return;
+  config.ApplyLightingSettings();
+  DressLevel(*game::LevelPrefabConfig::Current(), config);
+  race_runner::AddOpponents(cars, race_runner::PrepareBotOpponents, kOpponentsCount);
+  game::LevelPrefabConfig& level = *game::LevelPrefabConfig::Current();
+  game::CarsOnTrackStartPlacingUtility::SetupCars(cars);
+  race_ = std::make_unique<race_runner::RaceStart>(cars, race_runner::LapsOnCurrentLevel(config.levelPrefabName, config.lapsNumber));
+
+  auto* animator = cameraObject_->GetComponent<game::CameraAnimator>();
+  animator->SetCameraBehaviour(std::make_shared<game::FollowCarCameraBehaviour>(
+      *car_, game::CameraParameters::InstanceData(), *level.GetRoadSlicesMap(), framework::EUpdateLayer::Physics));
+  game::InputController::Instance().SetIsActive(true);
+  engine::Log::Info(engine::Format("Race on {0}: level {1} of {2}.", config.levelPrefabName, index + 1, levels.LevelsCount()));
+}
+
+}  // namespace game_app
