@@ -11,11 +11,14 @@
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/pose_interpolation.h"
+#include "framework/sound/sound_manager.h"
+#include "framework/update/update_layer_extensions.h"
 #include "game/data/catalogues/levels_config.h"
 #include "game/data/parameters/camera_parameters.h"
 #include "game/data/the.h"
 #include "game/flow/camera/camera_animator.h"
 #include "game/flow/camera/follow_car_camera_behaviour.h"
+#include "game/flow/sound/game_music_player.h"
 #include "game/race/cars/player_car_actor.h"
 #include "game/race/cars/race_cars.h"
 #include "game/race/cars/start_grid.h"
@@ -54,8 +57,12 @@ RaceSession::RaceSession() {
   }
   cameraObject_ = CreateRaceCamera();
   CreateSun();
-  playerFinished_ = game::The::EventManager().PlayerFinished.Subscribe(
-      [this] { nextLevelTime_ = engine::Time::unscaledTime() + kPauseAfterFinish; });
+  framework::SoundManager::Create(framework::GetUpdater(framework::EUpdateLayer::Sounds));
+  game::GameMusicPlayer::Instance();  // plays the race theme from LevelStarting, fades it at LevelCompleted
+  playerFinished_ = game::The::EventManager().PlayerFinished.Subscribe([this] {
+    nextLevelTime_ = engine::Time::unscaledTime() + kPauseAfterFinish;
+    game::The::EventManager().LevelCompleted.Invoke(true);
+  });
   levelSwitchHook_ = engine::Engine::Current().AddHook(engine::FramePhase::EndOfFrame, [this] { StartNextLevelWhenDue(); });
   StartLevel(0);
 }
@@ -94,6 +101,7 @@ void RaceSession::StartLevel(int index) {
   race_runner::AddOpponents(cars, race_runner::PrepareBotOpponents, kOpponentsCount);
   game::LevelPrefabConfig& level = *game::LevelPrefabConfig::Current();
   game::CarsOnTrackStartPlacingUtility::SetupCars(cars);
+  game::The::EventManager().LevelStarting.Invoke(index);
   race_ = std::make_unique<race_runner::RaceStart>(cars, race_runner::LapsOnCurrentLevel(config.levelPrefabName, config.lapsNumber));
 
   auto* animator = cameraObject_->GetComponent<game::CameraAnimator>();
