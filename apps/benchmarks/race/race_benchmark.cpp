@@ -1,0 +1,188 @@
+// Whole headless races on one core: 8 cars, 3 laps (open tracks race 1), every baked level, fixed
+// seeds. Prints per level and overall: seconds of race simulated per wall-clock second (the whole
+// process, level loads included), peak resident memory, heap allocations per physics step while
+// racing, and the race quality (opponents finishing, respawns, how close the field finishes).
+//   race_benchmark [races per level = 5] [first seed = 1] [level ...]   (default: every baked level)
+#include <sched.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "apps/benchmarks/race/allocation_probe.h"
+#include "apps/benchmarks/race/race_statistics.h"
+#include "apps/benchmarks/race/respawn_counter.h"
+#include "apps/race_runner/runner/bot_opponents.h"
+#include "apps/race_runner/runner/race_runner.h"
+#include "engine/core/engine.h"
+#include "engine/resources/asset_roots.h"
+#include "engine/resources/resource_store.h"
+#include "framework/utils/static_instances.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kCarCount = 8;
+constexpr int kLapsNumber = 3;
+constexpr double kGoalRaceSecondsPerWallSecond = 200.0;
+constexpr double kGoalPeakResidentMegabytes = 64.0;
+constexpr double kGoalRespawnsPerOpponent = 1.0;
+constexpr double kGoalCloseRaceShare = 0.8;
+
+double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+// One core, as a phone's game thread gets: the first core this process may use.
+void PinToOneCore() {
+  cpu_set_t allowed;
+  CPU_ZERO(&allowed);
+  if (sched_getaffinity(0, sizeof(allowed), &allowed) != 0) return;
+  for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+    if (!CPU_ISSET(cpu, &allowed)) continue;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(cpu, &one);
+    if (sched_setaffinity(0, sizeof(one), &one) != 0) std::fprintf(stderr, "could not pin to core %d\n", cpu);
+    return;
+  }
+}
+
+std::vector<std::string> BakedLevels() {
+  std::vector<std::string> levels;
+  const std::filesystem::path folder = engine::AssetRoots::Find().generated / "LevelPrefabs";
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    if (entry.path().extension() == ".json") levels.push_back(entry.path().stem().string());
+  }
+  std::sort(levels.begin(), levels.end());
+  return levels;
+}
+
+double PeakResidentMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
+
+// One race in a fresh engine, as the headless runner does; adds its figures. False when the level did not load.
+bool RunRace(const race_runner::RaceSettings& settings, race_benchmark::Figures& figures, int& laps) {
+  race_benchmark::AllocationProbe probe;
+  race_benchmark::RespawnCounter respawns;
+  bool loaded = false;
+  {
+    engine::Engine engine;
+    engine::ResourceStore store;
+    probe.Arm();
+    respawns.Arm();
+    race_runner::RaceResult result;
+    {
+      race_runner::RaceRunner runner(race_runner::PrepareBotOpponents);
+      result = runner.Run(settings);
+    }
+    probe.Disarm();
+    respawns.Disarm();
+    loaded = !result.cars.empty();
+    if (loaded) {
+      laps = result.lapsNumber;
+      const bool measured = probe.IsMeasured();
+      figures.AddRace(result, respawns.opponentRespawns(), measured ? probe.allocations() : 0, measured ? probe.physicsSteps() : 0);
+    }
+    engine.Shutdown();
+    framework::StaticInstances::ResetForTests();  // the ticker and singletons of this race's engine
+  }
+  return loaded;
+}
+
+void PrintHeader() {
+  std::printf("%-9s %4s %5s %9s %7s %9s %11s %12s %11s %8s %11s\n", "level", "laps", "races", "race s", "wall s", "race s/s",
+              "opp. done", "respawns/opp", "crashes/opp", "close", "alloc/step");
+}
+
+void PrintRow(const std::string& name, int laps, const race_benchmark::Figures& f) {
+  char done[32];
+  std::snprintf(done, sizeof(done), "%d/%d", f.opponentsFinished, f.opponents);
+  std::printf("%-9s %4d %5d %9.1f %7.2f %9.1f %11s %12.2f %11.2f %7.0f%% %11.2f\n", name.c_str(), laps, f.races,
+              f.raceSeconds, f.wallSeconds, f.RaceSecondsPerWallSecond(), done, f.RespawnsPerOpponent(),
+              f.CrashRecordsPerOpponent(), f.CloseRaceShare() * 100.0, f.AllocationsPerStep());
+}
+
+void PrintGoal(const char* figure, const std::string& value, const char* goal, bool met) {
+  std::printf("  %-42s %14s   goal %-10s %s\n", figure, value.c_str(), goal, met ? "met" : "MISSED");
+}
+
+std::string Number(const char* format, double value) {
+  char text[64];
+  std::snprintf(text, sizeof(text), format, value);
+  return text;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const Clock::time_point processStart = Clock::now();
+  PinToOneCore();
+  const int racesPerLevel = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+  const uint32_t firstSeed = argc > 2 ? static_cast<uint32_t>(std::strtoul(argv[2], nullptr, 10)) : 1u;
+  std::vector<std::string> levels(argv + std::min(argc, 3), argv + argc);
+  if (levels.empty()) levels = BakedLevels();
+  if (levels.empty()) {
+    std::fprintf(stderr, "no baked levels found\n");
+    return 2;
+  }
+
+  std::vector<std::pair<std::string, int>> rows;
+  std::vector<race_benchmark::Figures> levelFigures;
+  bool allLoaded = true;
+  for (const std::string& level : levels) {
+    const Clock::time_point levelStart = Clock::now();
+    race_benchmark::Figures figures;
+    int laps = 0;
+    for (int race = 0; race < racesPerLevel; ++race) {
+      race_runner::RaceSettings settings;
+      settings.level = level;
+      settings.carCount = kCarCount;
+      settings.lapsNumber = kLapsNumber;
+      settings.seed = firstSeed + static_cast<uint32_t>(race);
+      if (!RunRace(settings, figures, laps)) {
+        std::fprintf(stderr, "%s did not load\n", level.c_str());
+        allLoaded = false;
+        break;
+      }
+    }
+    figures.wallSeconds = SecondsSince(levelStart);
+    rows.emplace_back(level, laps);
+    levelFigures.push_back(figures);
+  }
+  race_benchmark::Figures total;
+  for (const race_benchmark::Figures& figures : levelFigures) total.Add(figures);
+  total.wallSeconds = SecondsSince(processStart);
+  const double peakMegabytes = PeakResidentMegabytes();
+
+  std::printf("\n%d cars, %d laps (open tracks 1), seeds %u..%u, one core\n\n", kCarCount, kLapsNumber, firstSeed,
+              firstSeed + static_cast<uint32_t>(racesPerLevel - 1));
+  PrintHeader();
+  for (size_t i = 0; i < rows.size(); ++i) PrintRow(rows[i].first, rows[i].second, levelFigures[i]);
+  PrintRow("all", kLapsNumber, total);
+  std::printf("\nrespawns/opp: real respawns (CarRespawned); crashes/opp: the runner's respawn records, which include the\n"
+              "crash detections a finished, stopped bot raises every step while it ignores them\n");
+  std::printf("player finished %d/%d races; allocations counted over %lld physics steps (from %.0f s after the start to the "
+              "first finish)\n\n",
+              total.playersFinished, total.races, static_cast<long long>(total.physicsSteps),
+              race_benchmark::AllocationProbe::WarmUpSeconds);
+  PrintGoal("race seconds per wall second (whole process)", Number("%.1f", total.RaceSecondsPerWallSecond()), ">= 200",
+            total.RaceSecondsPerWallSecond() >= kGoalRaceSecondsPerWallSecond);
+  PrintGoal("peak resident memory, MB", Number("%.1f", peakMegabytes), "< 64", peakMegabytes < kGoalPeakResidentMegabytes);
+  PrintGoal("heap allocations per physics step", Number("%.2f", total.AllocationsPerStep()), "0", total.allocations == 0);
+  PrintGoal("opponents finished", std::to_string(total.opponentsFinished) + "/" + std::to_string(total.opponents), "all",
+            total.opponentsFinished == total.opponents);
+  PrintGoal("respawns per opponent per race", Number("%.2f", total.RespawnsPerOpponent()), "< 1",
+            total.RespawnsPerOpponent() < kGoalRespawnsPerOpponent);
+  PrintGoal("races with the nearest opponent within 5 s", Number("%.0f %%", total.CloseRaceShare() * 100.0), ">= 80 %",
+            total.CloseRaceShare() >= kGoalCloseRaceShare);
+  return allLoaded ? 0 : 1;
+}
