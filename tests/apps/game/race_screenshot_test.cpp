@@ -36,7 +36,8 @@ float Share(const engine::Texture2D& shot, float x0, float x1, float top0, float
 TEST(RaceScreenshot, OneSecondInShowsSkyRoadAndThePlayersCar) {
   const std::string file = testing::TempDir() + "race_screenshot.png";
   std::remove(file.c_str());
-  const std::string command = std::string("env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy \"") + RACE_GAME_BINARY +
+  // Leak checks are off for the child: the software GL driver keeps its allocations to the end.
+  const std::string command = std::string("env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy LSAN_OPTIONS=detect_leaks=0 \"") + RACE_GAME_BINARY +
                               "\" --screenshot \"" + file + "\" --frames 90 > /dev/null 2>&1";
   ASSERT_EQ(std::system(command.c_str()), 0);
   const auto shot = engine::LoadPng(file);
