@@ -132,11 +132,14 @@ void CarsRaceDataUpdateSystem::UpdatePlaces(bool isPlayerPlaceFrozen) {
   for (const CarRaceData& record : carsRaceData) ranking.push_back(&record);
   // Finished cars first, in the order they finished (their last distances only tell how far past
   // the line the last update caught them); then the rest by distance.
-  std::stable_sort(ranking.begin(), ranking.end(), [](const CarRaceData* a, const CarRaceData* b) {
+  // A stable insertion sort: a field of a few cars, and std::stable_sort would take a buffer each time.
+  const auto ranksBefore = [](const CarRaceData* a, const CarRaceData* b) {
     if (a->isFinished != b->isFinished) return a->isFinished;
     if (a->isFinished) return a->finishOrder < b->finishOrder;
     return a->TotalDistanceTravelled() > b->TotalDistanceTravelled();
-  });
+  };
+  for (size_t i = 1; i < ranking.size(); ++i)
+    for (size_t k = i; k > 0 && ranksBefore(ranking[k], ranking[k - 1]); --k) std::swap(ranking[k], ranking[k - 1]);
   for (size_t i = 0; i < ranking.size(); ++i) {
     const int place = static_cast<int>(i) + 1;
     carIDToCarPlaceMap[ranking[i]->CarInstanceID()] = place;

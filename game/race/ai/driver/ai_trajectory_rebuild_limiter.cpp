@@ -1,5 +1,6 @@
 #include "game/race/ai/driver/ai_trajectory_rebuild_limiter.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "framework/update/update_layer_extensions.h"
@@ -21,14 +22,16 @@ AITrajectoryRebuildLimiter& AITrajectoryRebuildLimiter::Instance() {
 
 bool AITrajectoryRebuildLimiter::IsTrajectoryCanBeRebuilded(int agentID) {
   if (rebuildsWasPerformedDuringFrame >= MaxRebuildsAllowedPerFrame) return false;
-  if (!setOfAIAgentIDsWithRebuildedTrajectory.insert(agentID).second) return false;
+  auto& rebuilt = setOfAIAgentIDsWithRebuildedTrajectory;
+  if (std::find(rebuilt.begin(), rebuilt.end(), agentID) != rebuilt.end()) return false;
+  rebuilt.push_back(agentID);
   ++rebuildsWasPerformedDuringFrame;
   return true;
 }
 
 void AITrajectoryRebuildLimiter::OnAgentLeft(int agentID) {
   if (AIAgentsCount > 0) --AIAgentsCount;
-  setOfAIAgentIDsWithRebuildedTrajectory.erase(agentID);
+  std::erase(setOfAIAgentIDsWithRebuildedTrajectory, agentID);
 }
 
 void AITrajectoryRebuildLimiter::UpdateObject(float) {

@@ -1,7 +1,7 @@
 #pragma once
 // Rations the opponents' trajectory rebuilds: at most two per frame, and every opponent gets one
 // before any gets a second, so the costly search is spread over frames.
-#include <unordered_set>
+#include <vector>
 
 #include "framework/update/updatable.h"
 
@@ -28,7 +28,8 @@ class AITrajectoryRebuildLimiter final : public framework::IUpdatable {
   int rebuildsWasPerformedDuringFrame = 0;
   bool resetRebuildsLimit = false;
   int AIAgentsCount = 0;
-  std::unordered_set<int> setOfAIAgentIDsWithRebuildedTrajectory;
+  // A handful of opponents: a plain list that keeps its capacity allocates nothing per rebuild.
+  std::vector<int> setOfAIAgentIDsWithRebuildedTrajectory;
 };
 
 }  // namespace game
