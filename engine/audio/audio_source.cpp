@@ -58,10 +58,23 @@ void AudioSource::Advance(float seconds) {
   std::erase_if(oneShots_, [](const OneShot& shot) { return shot.time >= shot.clip->length(); });
 }
 
+namespace {
+std::vector<AudioSource*>& EnabledSources() {
+  static std::vector<AudioSource*> sources;
+  return sources;
+}
+}  // namespace
+
+const std::vector<AudioSource*>& AudioSource::Enabled() { return EnabledSources(); }
+
 void AudioSource::OnEnable() {
+  EnabledSources().push_back(this);
   if (playOnAwake_ && clip_) Play();
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+  std::erase(EnabledSources(), this);
+  Stop();
+}
 
 }  // namespace engine

@@ -63,6 +63,9 @@ class AudioSource final : public Component {
   // on at the pitch's rate, wraps a looping clip and ends what has run out.
   void Advance(float seconds);
 
+  // The sources that are enabled and active, in enable order: what the audio backend mixes.
+  static const std::vector<AudioSource*>& Enabled();
+
  protected:
   void OnEnable() override;
   void OnDisable() override;

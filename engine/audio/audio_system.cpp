@@ -59,11 +59,8 @@ void AudioSystem::StartCapture(int maxFrames) {
 bool AudioSystem::Push(AudioCommand&& command) { return commands_.TryPush(std::move(command)); }
 
 void AudioSystem::CollectSources() {
-  sources_.clear();
-  for (const auto& object : engine_.objects()) {
-    if (object->destroyed() || !object->activeInHierarchy()) continue;
-    object->GetComponents(sources_);
-  }
+  // A copy: syncing may enable or disable sources. It reuses the reserved buffer.
+  sources_.assign(AudioSource::Enabled().begin(), AudioSource::Enabled().end());
 }
 
 void AudioSystem::ReleaseChannel(int index, bool stopSound) {
