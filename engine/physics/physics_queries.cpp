@@ -16,12 +16,16 @@ class ClosestRay final : public btCollisionWorld::ClosestRayResultCallback {
     m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
   }
 
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    const auto* owner = static_cast<const PhysicsOwner*>(object->getUserPointer());
-    if (owner == nullptr || (ignore_ != nullptr && owner->body == ignore_)) return false;
-    if (owner->collider != nullptr) return !owner->collider->collider->isTrigger() && InMask(*owner->collider->collider);
-    return true;  // a body's colliders are checked one by one
+  // A solid static collider in the mask.
+  bool Wants(const ColliderState& state) const {
+    return !state.collider->isTrigger() && InMask(*state.collider);
+  }
+  // A body other than the ignored one with a collider in the mask (they are checked one by one on a hit).
+  bool Wants(const BodyState& body) const {
+    if (&body == ignore_) return false;
+    for (const ColliderState* child : body.children)
+      if (InMask(*child->collider)) return true;
+    return false;
   }
 
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
@@ -63,12 +67,91 @@ class ClosestRay final : public btCollisionWorld::ClosestRayResultCallback {
   ColliderState* collider_ = nullptr;
 };
 
+// A triangle mesh's triangles from its ray grid, tested by Bullet's own triangle test and reported
+// as Bullet reports a mesh hit (the normal turned into world space).
+class MeshRay final : public btTriangleRaycastCallback {
+ public:
+  MeshRay(const btVector3& from, const btVector3& to, ClosestRay& ray, const btCollisionObject& object)
+      : btTriangleRaycastCallback(from, to, ray.m_flags), ray_(ray), object_(object) {
+    m_hitFraction = ray.m_closestHitFraction;
+  }
+
+  btScalar reportHit(const btVector3& hitNormalLocal, btScalar hitFraction, int partId, int triangleIndex) override {
+    btCollisionWorld::LocalShapeInfo shape;
+    shape.m_shapePart = partId;
+    shape.m_triangleIndex = triangleIndex;
+    btCollisionWorld::LocalRayResult result(&object_, &shape, object_.getWorldTransform().getBasis() * hitNormalLocal,
+                                            hitFraction);
+    return ray_.addSingleResult(result, true);
+  }
+
+ private:
+  ClosestRay& ray_;
+  const btCollisionObject& object_;
+};
+
+// The solid static colliders whose boxes the ray crosses.
+class StaticRayTargets final : public btDbvt::ICollide {
+ public:
+  StaticRayTargets(const btTransform& from, const btTransform& to, ClosestRay& ray) : from_(from), to_(to), ray_(ray) {}
+
+  void Process(const btDbvtNode* leaf) override {
+    const auto* state = static_cast<const ColliderState*>(leaf->data);
+    if (ray_.m_closestHitFraction == 0.0f || !ray_.Wants(*state)) return;
+    const btCollisionObject* object = state->object.get();
+    if (state->rayGrid != nullptr) {
+      const btTransform toLocal = object->getWorldTransform().inverse();
+      MeshRay mesh(toLocal * from_.getOrigin(), toLocal * to_.getOrigin(), ray_, *object);
+      state->rayGrid->Cast(mesh.m_from, mesh.m_to, mesh);
+      return;
+    }
+    btCollisionWorld::rayTestSingle(from_, to_, const_cast<btCollisionObject*>(object), object->getCollisionShape(),
+                                    object->getWorldTransform(), ray_);
+  }
+
+ private:
+  const btTransform& from_;
+  const btTransform& to_;
+  ClosestRay& ray_;
+};
+
 }  // namespace
 
+// Bullet's rayTest walks every broadphase proxy, the many triggers of a track included, which rays
+// never hit. Here the solid static colliders come from a tree of their own and the few bodies are
+// tested one by one against their boxes: the same closest hit for less.
 bool PhysicsWorld::Raycast(const btVector3& from, const btVector3& to, uint32_t mask, const BodyState* ignore,
                            RaycastHit* hit) const {
   ClosestRay ray(from, to, mask, ignore);
-  world_.rayTest(from, to, ray);
+  const btTransform fromPose(btQuaternion::getIdentity(), from), toPose(btQuaternion::getIdentity(), to);
+
+  btVector3 direction = to - from;
+  const btScalar length = direction.length();
+  if (length > 0.0f) direction /= length;
+  btVector3 inverse;
+  unsigned int signs[3];
+  for (int i = 0; i < 3; ++i) {
+    inverse[i] = direction[i] == 0.0f ? BT_LARGE_FLOAT : 1.0f / direction[i];
+    signs[i] = inverse[i] < 0.0f;
+  }
+  StaticRayTargets statics(fromPose, toPose, ray);
+  const btVector3 noExtent(0.0f, 0.0f, 0.0f);
+  rayTargets_.rayTestInternal(rayTargets_.m_root, from, to, inverse, signs, length, noExtent, noExtent, rayStack_, statics);
+
+  btVector3 rayMin = from, rayMax = from;
+  rayMin.setMin(to);
+  rayMax.setMax(to);
+  for (const BodyState* body : bodies_) {
+    if (ray.m_closestHitFraction == 0.0f) break;
+    const btCollisionObject* object = body->body.get();
+    const btBroadphaseProxy* proxy = object->getBroadphaseHandle();
+    if (proxy == nullptr || !TestAabbAgainstAabb2(rayMin, rayMax, proxy->m_aabbMin, proxy->m_aabbMax)) continue;
+    btScalar hitLambda = 1.0f;
+    btVector3 normal;
+    if (!btRayAabb(from, to, proxy->m_aabbMin, proxy->m_aabbMax, hitLambda, normal) || !ray.Wants(*body)) continue;
+    btCollisionWorld::rayTestSingle(fromPose, toPose, const_cast<btCollisionObject*>(object), object->getCollisionShape(),
+                                    object->getWorldTransform(), ray);
+  }
   if (ray.collider() == nullptr) return false;
   if (hit != nullptr) {
     hit->point = FromBullet(ray.m_hitPointWorld);

@@ -1,6 +1,7 @@
 #include "engine/physics/physics_world.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "engine/core/game_object.h"
@@ -68,6 +69,8 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
   collisionMasks_.fill(0xFFFFFFFFu);
   broadphase_.getOverlappingPairCache()->setOverlapFilterCallback(filter_.get());
   world_.setGravity(ToBullet(gravity_));
+  world_.setForceUpdateAllAabbs(false);  // sleeping static objects keep their boxes
+  broadphase_.m_prediction = 1.0f;       // boxes of moving objects reach ahead: fewer tree updates
   previous_.reserve(1024);
   current_.reserve(1024);
   events_.reserve(1024);
@@ -175,6 +178,7 @@ bool PhysicsWorld::BuildShape(ColliderState& state) {
       state.mesh = std::make_unique<btTriangleIndexVertexArray>();
       state.mesh->addIndexedMesh(part, PHY_INTEGER);
       state.shape = std::make_unique<btBvhTriangleMeshShape>(state.mesh.get(), true);
+      state.rayGrid = std::make_unique<TriangleRayGrid>(state.meshVertices, state.meshIndices);
       break;
     }
   }
@@ -217,11 +221,15 @@ void PhysicsWorld::Attach(ColliderState& state) {
   state.object->setCollisionFlags(flags);
   state.object->setCollisionShape(state.shape.get());
   state.object->setUserPointer(&state.owner);
-  state.object->setActivationState(DISABLE_DEACTIVATION);
+  // A static object sleeps, as Bullet's static bodies do: the step then skips its box, which only
+  // changes when the object follows its transform (SyncOwnObject).
+  state.object->setActivationState(body != nullptr ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+  state.syncedMatrix = state.collider->transform().localToWorldMatrix();
   state.object->setWorldTransform(ColliderWorldPose(*state.collider));
   world_.addCollisionObject(state.object.get());
   ownObjects_.push_back(&state);
   if (body != nullptr) body->triggers.push_back(&state);
+  if (body == nullptr && !state.collider->isTrigger()) AddRayTarget(state);
 }
 
 void PhysicsWorld::Detach(ColliderState& state) {
@@ -229,6 +237,7 @@ void PhysicsWorld::Detach(ColliderState& state) {
   state.body = nullptr;
   state.owner.body = nullptr;
   if (state.object != nullptr) {
+    RemoveRayTarget(state);
     world_.removeCollisionObject(state.object.get());
     state.object.reset();
     std::erase(ownObjects_, &state);
@@ -241,12 +250,38 @@ void PhysicsWorld::Detach(ColliderState& state) {
   }
 }
 
-void PhysicsWorld::SyncOwnObject(ColliderState& state, bool force) {
+void PhysicsWorld::SyncOwnObject(ColliderState& state) {
+  // The cached world matrix tells cheaply whether the transform moved at all (bit for bit: a
+  // spurious difference only costs the pose comparison below).
+  const Matrix4x4& matrix = state.collider->transform().localToWorldMatrix();
+  if (std::memcmp(&matrix, &state.syncedMatrix, sizeof(Matrix4x4)) == 0) return;
+  state.syncedMatrix = matrix;
   const btTransform pose = ColliderWorldPose(*state.collider);
   const btTransform& now = state.object->getWorldTransform();
-  if (!force && now.getOrigin() == pose.getOrigin() && now.getRotation() == pose.getRotation()) return;
+  if (now.getOrigin() == pose.getOrigin() && now.getRotation() == pose.getRotation()) return;
   state.object->setWorldTransform(pose);
   world_.updateSingleAabb(state.object.get());
+  UpdateRayTarget(state);
+}
+
+void PhysicsWorld::AddRayTarget(ColliderState& state) {
+  btVector3 lo, hi;
+  state.shape->getAabb(state.object->getWorldTransform(), lo, hi);
+  state.rayTarget = rayTargets_.insert(btDbvtVolume::FromMM(lo, hi), &state);
+}
+
+void PhysicsWorld::RemoveRayTarget(ColliderState& state) {
+  if (state.rayTarget == nullptr) return;
+  rayTargets_.remove(state.rayTarget);
+  state.rayTarget = nullptr;
+}
+
+void PhysicsWorld::UpdateRayTarget(ColliderState& state) {
+  if (state.rayTarget == nullptr) return;
+  btVector3 lo, hi;
+  state.shape->getAabb(state.object->getWorldTransform(), lo, hi);
+  btDbvtVolume volume = btDbvtVolume::FromMM(lo, hi);
+  rayTargets_.update(state.rayTarget, volume);
 }
 
 // ---------------------------------------------------------------- bodies
@@ -444,7 +479,7 @@ void PhysicsWorld::Step() {
   const float step = engine_.time().fixedDeltaTime;
   if (!(step > 0.0f)) return;
   for (BodyState* body : bodies_) BeforeStep(*body, step);
-  for (ColliderState* state : ownObjects_) SyncOwnObject(*state, false);
+  for (ColliderState* state : ownObjects_) SyncOwnObject(*state);
   world_.stepSimulation(step, 0, step);
   for (BodyState* body : bodies_) AfterStep(*body, step);
   CollectPairs();

@@ -13,11 +13,13 @@
 #include "engine/core/engine.h"
 #include "engine/core/layers.h"
 #include "engine/core/object.h"
+#include "engine/math/matrix4x4.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_types.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/physics/triangle_ray_grid.h"
 #include "engine/physics/wheel_collider.h"
 
 namespace engine {
@@ -44,9 +46,12 @@ struct ColliderState {
   std::vector<btVector3> meshVertices;  // a triangle mesh's data, referenced by `mesh`
   std::vector<int> meshIndices;
   std::unique_ptr<btTriangleIndexVertexArray> mesh;
+  std::unique_ptr<TriangleRayGrid> rayGrid;  // a triangle mesh's triangles for rays
   std::unique_ptr<btCollisionObject> object;  // static or trigger colliders: their own object
   BodyState* body = nullptr;
   PhysicsOwner owner;
+  btDbvtNode* rayTarget = nullptr;  // a solid static collider's leaf in the ray tree
+  Matrix4x4 syncedMatrix;           // the transform's world matrix when the object last followed it
 };
 
 struct WheelState {
@@ -151,7 +156,12 @@ class PhysicsWorld {
   bool BuildShape(ColliderState& state);
   void Attach(ColliderState& state);
   void Detach(ColliderState& state);
-  void SyncOwnObject(ColliderState& state, bool force);
+  void SyncOwnObject(ColliderState& state);
+  // Rays test the solid static colliders through a tree of their own and the bodies one by one,
+  // so the many triggers in the broadphase cost them nothing.
+  void AddRayTarget(ColliderState& state);
+  void RemoveRayTarget(ColliderState& state);
+  void UpdateRayTarget(ColliderState& state);
   void BeforeStep(BodyState& body, float step);
   void AfterStep(BodyState& body, float step);
   void BuildVehicle(BodyState& body);
@@ -178,6 +188,8 @@ class PhysicsWorld {
   btDiscreteDynamicsWorld world_;
 
   std::vector<ColliderState*> ownObjects_;  // static and trigger colliders
+  btDbvt rayTargets_;                       // solid static colliders, for rays
+  mutable btAlignedObjectArray<const btDbvtNode*> rayStack_;
   std::vector<BodyState*> bodies_;
   std::vector<Pair> previous_, current_;
   std::vector<Event> events_;

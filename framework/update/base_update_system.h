@@ -30,7 +30,8 @@ class BaseUpdateSystem : public IUpdatable, public IUpdater {
   bool Contains(const IUpdatable* object) const { return Find(object) >= 0; }
 
  protected:
-  BaseUpdateSystem() = default;
+  // Room made up front, so a layer taking a timer or an object mid-race does not allocate.
+  BaseUpdateSystem() { updatables_.reserve(kInitialCapacity); }
 
  private:
   struct Entry {
@@ -39,6 +40,8 @@ class BaseUpdateSystem : public IUpdatable, public IUpdater {
     std::shared_ptr<IUpdatable> owned;        // set when the layer keeps the object alive
     bool gone() const { return object == nullptr || (life && life->object == nullptr); }
   };
+  static constexpr size_t kInitialCapacity = 64;
+
   long Find(const IUpdatable* object) const;
   void Append(IUpdatable* object, std::shared_ptr<IUpdatable> owned);
 

@@ -29,6 +29,9 @@ namespace {
 
 constexpr float kLaneReachedTolerance = 0.5f;
 constexpr int kDragFrames = 6;
+// Beyond the drags: the first press, the last release and two events per regrip after a respawn.
+constexpr size_t kSpareInputEvents = 256;
+constexpr size_t kSpareRespawnRecords = 256;
 
 }  // namespace
 
@@ -144,6 +147,10 @@ TuningReport TuningHarness::Drive(const TuningRun& run) {
   auto respawned = events.CarRespawned.Subscribe([&](game::CarActor*) { regrip = true; });
 
   if (run.onStart) run.onStart();
+  // Room made before the start (onStart may set the lane changes): a drag, a regrip or a crash
+  // record mid-race allocates nothing.
+  input_.Reserve(run.laneChanges.size() * (kDragFrames + 2) + kSpareInputEvents);
+  report.respawns.reserve(kSpareRespawnRecords);
   game::InputController::Instance().SetIsActive(true);
   Press(ScreenWidth * 0.5f);
   float progress = 0.0f;

@@ -19,9 +19,15 @@ namespace {
 std::array<ObstacleBounds*, ObstacleAvoidanceTrajectoryBuilder::LethalObstaclesBufferSize> obstaclesInFrontBuffer;
 std::array<ObstacleBounds*, ObstacleAvoidanceTrajectoryBuilder::NonLethalObstaclesBufferSize>
     nonLethalObstaclesInFrontBuffer;
-std::vector<MovementWindow> windowsBuffer;
-std::vector<MovementWindow> nonLethalWindowsBuffer;
-std::vector<MovementWindow> cutoutBuffer;
+std::vector<MovementWindow> ReservedWindows() {
+  std::vector<MovementWindow> windows;
+  windows.reserve(ObstacleAvoidanceTrajectoryBuilder::MovementWindowsCapacity);
+  return windows;
+}
+
+std::vector<MovementWindow> windowsBuffer = ReservedWindows();
+std::vector<MovementWindow> nonLethalWindowsBuffer = ReservedWindows();
+std::vector<MovementWindow> cutoutBuffer = ReservedWindows();
 
 void MergeNearPoints(std::vector<CarMovementTrajectoryPoint>& points) {
   size_t i = 1;

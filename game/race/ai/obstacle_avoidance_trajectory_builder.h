@@ -26,6 +26,10 @@ class ObstacleAvoidanceTrajectoryBuilder {
   static constexpr int MaxGapFillingPasses = 50;
   static constexpr int LethalObstaclesBufferSize = 10;
   static constexpr int NonLethalObstaclesBufferSize = 5;
+  // Room made once for the window lists and every opponent's trajectory, well above what the
+  // obstacle buffers can produce, so builds during a race do not allocate.
+  static constexpr size_t MovementWindowsCapacity = 256;
+  static constexpr size_t TrajectoryPointsCapacity = 256;
 
   ObstacleAvoidanceTrajectoryBuilder() = delete;
 

@@ -6,7 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/physics/physics.h"
 #include "engine/render/particle_system.h"
-#include "framework/timers/delayed_call.h"
+#include "framework/timers/base_timer.h"
 #include "framework/update/update_layer_extensions.h"
 #include "game/data/the.h"
 #include "game/race/cars/car_body.h"
@@ -26,13 +26,19 @@ bool IsFinite(const engine::Vector3& v) { return std::isfinite(v.x) && std::isfi
 
 CarActor::~CarActor() = default;
 
-void CarActor::OnCreate() { m_CarInstanceID = gameObject().instanceId(); }
+void CarActor::OnCreate() {
+  m_CarInstanceID = gameObject().instanceId();
+  // Made once and restarted by every delayed respawn, so a crash mid-race allocates nothing.
+  engine::Ref<CarActor> self(this);
+  respawnTimer = std::make_shared<framework::BaseTimer>(0.0f, false, framework::BaseTimer::Action([self] {
+    if (CarActor* car = self.get()) car->Respawn();
+  }), false);
+}
 
 void CarActor::OnEnable() { The::EventManager().LevelCleared.Subscribe({this, &CarActor::OnLevelCleared}); }
 
 void CarActor::OnDisable() {
   if (respawnTimer) respawnTimer->Stop();
-  respawnTimer.reset();
   The::EventManager().LevelCleared.Unsubscribe({this, &CarActor::OnLevelCleared});
   LeavePhysicsLayer();
 }
@@ -174,12 +180,17 @@ void CarActor::LocateOnTrack(const engine::Vector3& bodyPosition) {
 
 float CarActor::GetMaxLateralOffsetAllowed() const {
   if (roadSlicesMap == nullptr) return 0.0f;
-  const float aheadWidth = roadSlicesMap->EvaluateByDistance(m_DistanceFromStart + TargetPositionOffset()).width;
-  return CarLateralOffsetLimits::MaxLateralOffsetAllowed(currentPositionRoadSlice.width, aheadWidth, carBounds.extents.x);
+  return MaxLateralOffsetAllowed(roadSlicesMap->EvaluateByDistance(m_DistanceFromStart + TargetPositionOffset()));
+}
+
+float CarActor::MaxLateralOffsetAllowed(const RoadSliceNative& ahead) const {
+  return CarLateralOffsetLimits::MaxLateralOffsetAllowed(currentPositionRoadSlice.width, ahead.width, carBounds.extents.x);
 }
 
 engine::Vector3 CarActor::CalculateTargetPoint(float deltaTime) {
-  const float allowed = GetMaxLateralOffsetAllowed();
+  // One evaluation of the slice ahead serves the allowed range and the target point.
+  const RoadSliceNative ahead = roadSlicesMap->EvaluateByDistance(m_DistanceFromStart + TargetPositionOffset());
+  const float allowed = MaxLateralOffsetAllowed(ahead);
   targetPositionTargetLateralOffset = engine::Mathf::Clamp(targetPositionTargetLateralOffset, -allowed, allowed);
   targetPositionCurrentLateralOffsetValue =
       engine::Mathf::Clamp(targetPositionCurrentLateralOffsetValue, -allowed, allowed);
@@ -187,7 +198,6 @@ engine::Vector3 CarActor::CalculateTargetPoint(float deltaTime) {
       targetPositionCurrentLateralOffsetValue, targetPositionTargetLateralOffset, lateralOffsetSmoothingVelocity,
       TargetPositionLateralOffsetChangeSmoothingTime(), TargetPositionLateralOffsetChangeSmoothingMaxSpeed(), deltaTime);
 
-  const RoadSliceNative ahead = roadSlicesMap->EvaluateByDistance(m_DistanceFromStart + TargetPositionOffset());
   const engine::Vector3 point = ahead.GetRoadSlicePointByLateralOffset(targetPositionCurrentLateralOffsetValue).position;
   engine::RaycastHit hit;
   if (CarPhysicsQueries::Current().Raycast(point + ahead.Normal() * RaycastToRoadForTargetPointCalculationVerticalOffset,
@@ -322,18 +332,13 @@ void CarActor::TriggerRespawn(float distanceFromStart, float respawnDelay) {
     Respawn();
     return;
   }
-  engine::Ref<CarActor> self(this);
-  respawnTimer = framework::CallActionDelayed(
-      framework::GetUpdater(framework::EUpdateLayer::Gameplay),
-      [self] {
-        if (CarActor* car = self.get()) car->Respawn();
-      },
-      respawnDelay);
+  respawnTimer->Start(respawnDelay);
+  framework::GetUpdater(framework::EUpdateLayer::Gameplay).AddToUpdate(std::shared_ptr<framework::IUpdatable>(respawnTimer));
 }
 
 void CarActor::Respawn() {
   m_IsRespawning = false;
-  respawnTimer.reset();
+  if (respawnTimer) respawnTimer->Stop();
   m_IsAboveRoad = true;
   SetExplosionActive(false);
   lateralOffsetSmoothingVelocity = 0.0f;

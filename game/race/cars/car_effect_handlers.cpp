@@ -1,5 +1,7 @@
 #include "game/race/cars/car_effect_handlers.h"
 
+#include <algorithm>
+
 #include "engine/core/time.h"
 #include "game/data/the.h"
 #include "game/race/cars/car_actor.h"
@@ -8,23 +10,29 @@
 namespace game {
 
 void CarEffectHandlerBase::PlayEffect() {
-  if (effectRoutine) StopRoutine(effectRoutine);
-  effectRoutine = StartRoutine(EffectRoutine());
+  onEffectStart.Invoke();
+  effectTimeLeft = std::max(duration, 0.0f);
 }
 
-engine::Routine CarEffectHandlerBase::EffectRoutine() {
-  onEffectStart.Invoke();
-  co_await engine::Wait::Seconds(duration);
+void CarEffectHandlerBase::Update() {
+  if (effectTimeLeft < 0.0f) return;
+  effectTimeLeft -= engine::Time::deltaTime();
+  if (effectTimeLeft > 0.0f) return;
+  effectTimeLeft = -1.0f;
   onEffectFinish.Invoke();
 }
+
+void CarEffectHandlerBase::OnDisable() { effectTimeLeft = -1.0f; }
 
 void CarFallCollisionHandler::OnEnable() { The::EventManager().CarDead.Subscribe({this, &CarFallCollisionHandler::OnCarDead}); }
 
 void CarFallCollisionHandler::OnDisable() {
   The::EventManager().CarDead.Unsubscribe({this, &CarFallCollisionHandler::OnCarDead});
+  CarEffectHandlerBase::OnDisable();
 }
 
 void CarFallCollisionHandler::Update() {
+  CarEffectHandlerBase::Update();
   CarActor* car = targetCar.get();
   if (car == nullptr) return;
   const float height = car->HeightAboveRoad();
@@ -47,6 +55,7 @@ void CarObstacleCollisionHandler::OnEnable() {
 void CarObstacleCollisionHandler::OnDisable() {
   The::EventManager().CarCollidedWithObstacle.Unsubscribe(
       {this, &CarObstacleCollisionHandler::OnCarCollidedWithObstacle});
+  CarEffectHandlerBase::OnDisable();
 }
 
 void CarObstacleCollisionHandler::OnCarCollidedWithObstacle(CarActor* car, const CarCrashData&) {

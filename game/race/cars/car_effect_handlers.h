@@ -1,9 +1,8 @@
 #pragma once
 // Effects on a car's landings and wall hits: each runs an effect for a while (start actions, a
-// wait, finish actions), restarted when it triggers again.
+// wait of `duration` seconds of game time, finish actions), restarted when it triggers again.
 #include "engine/core/component.h"
 #include "engine/core/object.h"
-#include "engine/core/routine.h"
 #include "engine/resources/action_list.h"
 #include "game/race/cars/car_crash_data.h"
 
@@ -20,6 +19,7 @@ class CarEffectHandlerBase : public engine::Component {
 
   // Stops a running effect and starts it again.
   void PlayEffect();
+  bool IsEffectPlaying() const { return effectTimeLeft >= 0.0f; }
 
   template <class V>
   void visit(V& v) {
@@ -29,9 +29,14 @@ class CarEffectHandlerBase : public engine::Component {
     v("onEffectFinish", onEffectFinish);
   }
 
+ protected:
+  // Counts the running effect down (a countdown rather than a routine: nothing is allocated per effect).
+  void Update() override;
+  // A disabled handler drops its running effect without the finish actions.
+  void OnDisable() override;
+
  private:
-  engine::Routine EffectRoutine();
-  engine::RoutineHandle effectRoutine;
+  float effectTimeLeft = -1.0f;  // seconds until the finish actions; negative while none runs
 };
 
 // Plays the effect when the car comes down on the road after being higher than minFallHeight.

@@ -24,6 +24,14 @@ namespace {
 
 constexpr float kRoadCheckRayLength = 3.0f;
 constexpr float kCorridorFrontTolerance = 1.0f;
+constexpr size_t kModifiersCapacity = 64;
+
+// The respawn modifiers at the candidate, in room made at start-up: a respawn mid-race allocates nothing.
+std::vector<RaceTrackAreaModifierBase*> modifiersBuffer = [] {
+  std::vector<RaceTrackAreaModifierBase*> reserved;
+  reserved.reserve(kModifiersCapacity);
+  return reserved;
+}();
 
 // One candidate and the rules that may move it: each returns true when it moved d (and zeroed r).
 struct Search {
@@ -44,8 +52,9 @@ struct Search {
   bool ApplyTrackRangeRules() {
     const RoadSliceNative slice = map.EvaluateByDistance(d - r);
     const float length = map.TrackLength();
-    const auto modifiers = RaceTrackAreaModifiersApplyingUtility::GetRaceTrackAreaModifiers(
-        map.RaceTrackAreaModifiers(), slice.distanceFromStart / length, ERaceTrackAreaModifierType::Respawn);
+    std::vector<RaceTrackAreaModifierBase*>& modifiers = modifiersBuffer;
+    RaceTrackAreaModifiersApplyingUtility::GetRaceTrackAreaModifiers(
+        map.RaceTrackAreaModifiers(), slice.distanceFromStart / length, ERaceTrackAreaModifierType::Respawn, modifiers);
     for (const RaceTrackAreaModifierBase* modifier : modifiers) {
       if (dynamic_cast<const RaceTrackBlockRespawnAreaModifier*>(modifier) != nullptr) {
         const float margin = CarRespawnPositionCalculationUtility::ObjectLengthModifierOnRespawn * carLength;
@@ -86,7 +95,7 @@ struct Search {
     const float front = d - r + carLength * 0.5f;
     const float rear = d - r - carLength * 0.5f;
     for (ObstacleBounds* obstacle :
-         RaceTrackObstaclesRegister::Instance().GetAllObstacleBoundsOfType(EObstaclesRequestFlags::Lethal, true)) {
+         RaceTrackObstaclesRegister::Instance().GetAllObstacleBoundsOfTypeNonAlloc(EObstaclesRequestFlags::Lethal, true)) {
       const float distance = obstacle->DistanceFromRaceTrackStart();
       const float halfLength = obstacle->OriginalBounds().extents.z;
       const float backEdge = distance - (spacing + halfLength);

@@ -7,7 +7,11 @@
 #include "game/race/obstacles/signed_track_distance.h"
 
 namespace game {
-void RaceTrackObstaclesRegister::RegisterObstacle(ObstacleBounds& obstacle) { allObstacles_.emplace_back(obstacle); }
+void RaceTrackObstaclesRegister::RegisterObstacle(ObstacleBounds& obstacle) {
+  allObstacles_.emplace_back(obstacle);
+  ofType_.reserve(allObstacles_.capacity());
+  sortKeys_.reserve(allObstacles_.capacity());
+}
 
 void RaceTrackObstaclesRegister::UnregisterObstacle(ObstacleBounds& obstacle) {
   const auto found = std::find(allObstacles_.begin(), allObstacles_.end(), &obstacle);
@@ -56,23 +60,28 @@ int RaceTrackObstaclesRegister::GetNextObstaclesInFrontOfObjectNonAlloc(float ob
 
 std::vector<ObstacleBounds*> RaceTrackObstaclesRegister::GetAllObstacleBoundsOfType(
     EObstaclesRequestFlags obstacleRequestFlags, bool sortByDistanceFromStart) {
-  std::vector<ObstacleBounds*> obstacles;
-  obstacles.reserve(allObstacles_.size());
+  const std::span<ObstacleBounds* const> obstacles =
+      GetAllObstacleBoundsOfTypeNonAlloc(obstacleRequestFlags, sortByDistanceFromStart);
+  return {obstacles.begin(), obstacles.end()};
+}
+
+std::span<ObstacleBounds* const> RaceTrackObstaclesRegister::GetAllObstacleBoundsOfTypeNonAlloc(
+    EObstaclesRequestFlags obstacleRequestFlags, bool sortByDistanceFromStart) {
+  ofType_.clear();
   for (const engine::Ref<ObstacleBounds>& entry : allObstacles_) {
     ObstacleBounds* obstacle = entry.get();
     if (obstacle == nullptr) continue;
     if (obstacleRequestFlags == EObstaclesRequestFlags::All ||
         IsObstacleMatchesToRequestFlags(*obstacle, obstacleRequestFlags))
-      obstacles.push_back(obstacle);
+      ofType_.push_back(obstacle);
   }
   if (sortByDistanceFromStart) {
-    std::vector<std::pair<float, ObstacleBounds*>> keyed;
-    keyed.reserve(obstacles.size());
-    for (ObstacleBounds* obstacle : obstacles) keyed.emplace_back(obstacle->DistanceFromRaceTrackStart(), obstacle);
-    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (size_t i = 0; i < keyed.size(); ++i) obstacles[i] = keyed[i].second;
+    sortKeys_.clear();
+    for (ObstacleBounds* obstacle : ofType_) sortKeys_.emplace_back(obstacle->DistanceFromRaceTrackStart(), obstacle);
+    std::sort(sortKeys_.begin(), sortKeys_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < sortKeys_.size(); ++i) ofType_[i] = sortKeys_[i].second;
   }
-  return obstacles;
+  return ofType_;
 }
 
 }  // namespace game

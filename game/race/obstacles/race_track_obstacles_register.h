@@ -2,6 +2,7 @@
 // Every enabled ObstacleBounds of the race, in registration order. The opponents ask it for the
 // nearest obstacles of a kind ahead of a track distance; the respawn search for all of a kind.
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -31,6 +32,10 @@ class RaceTrackObstaclesRegister : public framework::Singletone<RaceTrackObstacl
   // Sorting orders by plain distance from the start.
   std::vector<ObstacleBounds*> GetAllObstacleBoundsOfType(EObstaclesRequestFlags obstacleRequestFlags,
                                                           bool sortByDistanceFromStart);
+  // The same list in the register's own room (made as obstacles register), valid until the next
+  // call: the respawn search asks mid-race without allocating.
+  std::span<ObstacleBounds* const> GetAllObstacleBoundsOfTypeNonAlloc(EObstaclesRequestFlags obstacleRequestFlags,
+                                                                      bool sortByDistanceFromStart);
 
   static bool IsObstacleMatchesToRequestFlags(const ObstacleBounds& obstacle, EObstaclesRequestFlags flags);
 
@@ -39,6 +44,8 @@ class RaceTrackObstaclesRegister : public framework::Singletone<RaceTrackObstacl
   RaceTrackObstaclesRegister() = default;
 
   std::vector<engine::Ref<ObstacleBounds>> allObstacles_;
+  std::vector<ObstacleBounds*> ofType_;                          // GetAllObstacleBoundsOfTypeNonAlloc's list
+  std::vector<std::pair<float, ObstacleBounds*>> sortKeys_;  // and its sort by distance
 };
 
 }  // namespace game

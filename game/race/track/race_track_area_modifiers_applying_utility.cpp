@@ -8,6 +8,14 @@ std::vector<RaceTrackAreaModifierBase*> GetRaceTrackAreaModifiers(
     const std::vector<engine::Ref<RaceTrackAreaModifierBase>>& raceTrackAreaModifiers, double raceTrackPercent,
     ERaceTrackAreaModifierType modifiersType) {
   std::vector<RaceTrackAreaModifierBase*> taken;
+  GetRaceTrackAreaModifiers(raceTrackAreaModifiers, raceTrackPercent, modifiersType, taken);
+  return taken;
+}
+
+void GetRaceTrackAreaModifiers(const std::vector<engine::Ref<RaceTrackAreaModifierBase>>& raceTrackAreaModifiers,
+                               double raceTrackPercent, ERaceTrackAreaModifierType modifiersType,
+                               std::vector<RaceTrackAreaModifierBase*>& taken) {
+  taken.clear();
   for (const engine::Ref<RaceTrackAreaModifierBase>& ref : raceTrackAreaModifiers) {
     RaceTrackAreaModifierBase* modifier = ref.get();
     if (modifier == nullptr || modifier->Type() != modifiersType || !modifier->IsInTheArea(raceTrackPercent)) continue;
@@ -16,7 +24,6 @@ std::vector<RaceTrackAreaModifierBase*> GetRaceTrackAreaModifiers(
                                     [priority](const RaceTrackAreaModifierBase* other) { return other->Priority() < priority; });
     taken.insert(lower, modifier);
   }
-  return taken;
 }
 
 }  // namespace game::RaceTrackAreaModifiersApplyingUtility

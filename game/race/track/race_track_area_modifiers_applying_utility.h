@@ -11,5 +11,9 @@ namespace game::RaceTrackAreaModifiersApplyingUtility {
 std::vector<RaceTrackAreaModifierBase*> GetRaceTrackAreaModifiers(
     const std::vector<engine::Ref<RaceTrackAreaModifierBase>>& raceTrackAreaModifiers, double raceTrackPercent,
     ERaceTrackAreaModifierType modifiersType);
+// The same into `taken` (emptied first), which allocates nothing while it has room.
+void GetRaceTrackAreaModifiers(const std::vector<engine::Ref<RaceTrackAreaModifierBase>>& raceTrackAreaModifiers,
+                               double raceTrackPercent, ERaceTrackAreaModifierType modifiersType,
+                               std::vector<RaceTrackAreaModifierBase*>& taken);
 
 }  // namespace game::RaceTrackAreaModifiersApplyingUtility

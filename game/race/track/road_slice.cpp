@@ -23,7 +23,10 @@ Frame MakeFrame(const RoadSlicePoint& center, Vector3 forward) {
   Frame frame;
   frame.rotation = Quaternion::LookRotation(forward, center.normal);
   frame.trs = Matrix4x4::TRS(center.position, frame.rotation, Vector3::one);
-  frame.inverse = frame.trs.Inverse();
+  // A rotation and a translation: the inverse is the opposite rotation of the moved-back origin,
+  // far cheaper than a general 4x4 inverse (slices are made at every evaluation by distance).
+  const Quaternion back = Quaternion::Inverse(frame.rotation);
+  frame.inverse = Matrix4x4::TRS(back * -center.position, back, Vector3::one);
   return frame;
 }
 

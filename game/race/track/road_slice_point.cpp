@@ -9,7 +9,7 @@ using engine::Vector3;
 
 Vector3 SlerpDirection(Vector3 a, Vector3 b, float t) {
   t = Clamp01(t);
-  if (t <= 0.0f) return a;
+  if (t <= 0.0f || a == b) return a;  // equal directions, as neighbouring slices of a flat road have
   if (t >= 1.0f) return b;
   const float lengthA = a.Magnitude();
   const float lengthB = b.Magnitude();

@@ -1,5 +1,7 @@
 #include "game/race/track/road_slices_map.h"
 
+#include <cmath>
+
 #include "engine/core/log.h"
 #include "engine/core/string_format.h"
 #include "engine/math/scalar.h"
@@ -59,6 +61,7 @@ RoadSlicesMap::RoadSlicesMap(std::vector<RoadSlice>& roadSlices, Modifiers raceT
       roadSlicesNative_.push_back(slice.ToNative());
     }
     CalculateRoadSlicesGroups();
+    CalculateAcceptanceBalls();
   }
   CalculateRoadSlicesIndexesByDistanceCache();
   RaceTrackDistancesCalculator::Resolve(*this);
@@ -164,24 +167,44 @@ RoadSliceNative RoadSlicesMap::FinishProjection(int chosen, Vector3 position, bo
   return EvaluateByDistance(previous.distanceFromStart + previousLocal.z);
 }
 
+void RoadSlicesMap::CalculateAcceptanceBalls() {
+  const size_t count = roadSlicesNative_.size();
+  acceptanceBalls_.clear();
+  acceptanceBalls_.reserve(count > 0 ? count - 1 : 0);
+  for (size_t i = 0; i + 1 < count; ++i) {
+    const RoadSliceNative& slice = roadSlicesNative_[i];
+    const float halfSpan = (roadSlicesNative_[i + 1].distanceFromStart - slice.distanceFromStart) * 0.5f;
+    const float halfWidth = MinHorizontalOffsetAllowedToStopProjectionSearch + slice.width * 0.5f;
+    const float halfHeight = MinVerticalOffsetAllowedToStopProjectionSearch;
+    // The slice frame is a rotation and a translation, so the box's half diagonal bounds it; the
+    // small extra keeps rounding from ever shutting out a point the transform would accept.
+    const float radius = std::sqrt(halfWidth * halfWidth + halfHeight * halfHeight + halfSpan * halfSpan);
+    const float padded = radius * 1.001f + 0.01f;
+    acceptanceBalls_.push_back({slice.m_TRSMatrix.MultiplyPoint3x4({0.0f, 0.0f, halfSpan}), padded * padded});
+  }
+}
+
 RoadSliceNative RoadSlicesMap::ProjectByFullScan(Vector3 position) const {
   const int count = static_cast<int>(roadSlicesNative_.size());
   if (count == 0) return RoadSliceNative{};
-  int chosen = -1;
+  // The first accepting slice, looked for among the slices whose balls hold the point; only when
+  // none accepts does the scan below run for the nearest.
+  for (int i = 0; i + 1 < count; ++i) {
+    const AcceptanceBall& ball = acceptanceBalls_[static_cast<size_t>(i)];
+    if ((position - ball.center).SqrMagnitude() > ball.radiusSqr) continue;
+    if (IsAccepted(i, roadSlicesNative_[static_cast<size_t>(i)].m_TRSMatrixInverse.MultiplyPoint(position)))
+      return FinishProjection(i, position, false);
+  }
   int nearest = 0;
   float nearestSqr = engine::Mathf::Infinity;
   for (int i = 0; i < count; ++i) {
     const Vector3 local = roadSlicesNative_[static_cast<size_t>(i)].m_TRSMatrixInverse.MultiplyPoint(position);
-    if (IsAccepted(i, local)) {
-      chosen = i;
-      break;
-    }
     if (const float sqr = local.SqrMagnitude(); sqr < nearestSqr) {
       nearestSqr = sqr;
       nearest = i;
     }
   }
-  return FinishProjection(chosen >= 0 ? chosen : nearest, position, false);
+  return FinishProjection(nearest, position, false);
 }
 
 bool RoadSlicesMap::TryProjectUsingRoadSlicesGroups(Vector3 position, RoadSliceNative& slice) const {

@@ -92,13 +92,22 @@ class RoadSlicesMap {
   void Dispose();
 
  private:
+  // A ball around the region where slice i accepts a point: outside it the slice cannot accept,
+  // so the full scan passes it by without the matrix transform.
+  struct AcceptanceBall {
+    engine::Vector3 center;
+    float radiusSqr = 0.0f;
+  };
+
   void CalculateRoadSlicesGroups();
   void CalculateRoadSlicesIndexesByDistanceCache();
+  void CalculateAcceptanceBalls();
   bool IsAccepted(int index, engine::Vector3 local) const;
   RoadSliceNative FinishProjection(int chosen, engine::Vector3 position, bool wrapAtEnds) const;
 
   std::vector<RoadSliceNative> roadSlicesNative_;
   std::vector<RoadSlicesGroup> roadSlicesGroups_;
+  std::vector<AcceptanceBall> acceptanceBalls_;  // one per slice but the last, which never accepts
   std::vector<RoadSlicesIndexByDistanceData> roadSliceIndexesByDistanceData_;
   Modifiers raceTrackAreaModifiers_;
   float m_TrackLength = 0.0f;

@@ -48,6 +48,7 @@ void AICarActor::Setup(const engine::Vector3& position, const engine::Quaternion
   speedTuning.isCatchUpMaxSpeedBoostEnabled = false;
   speedTuning.isMaxSpeedBoostByPositionOnTheTrackEnabled = true;
   movementTrajectory.clear();
+  movementTrajectory.reserve(ObstacleAvoidanceTrajectoryBuilder::TrajectoryPointsCapacity);
   movementTrajectoryRebuildIntervalTimer = 0.0f;
   // A bot placed again without leaving in between still counts once.
   if (!isAgentCounted) {

@@ -143,6 +143,38 @@ TEST_F(CarActorTest, DisablingTheCarCancelsAPendingRespawn) {
   game::The::EventManager().CarRespawned.Unsubscribe(handler);
 }
 
+TEST_F(CarActorTest, EveryDelayedRespawnWaitsItsOwnDelay) {
+  LoadStraightLevel();
+  TestCarActor& car = MakeCarAt(300.0f);
+  int respawns = 0;
+  auto handler = game::The::EventManager().CarRespawned.Subscribe([&](game::CarActor*) { ++respawns; });
+  car.TriggerRespawn(300.0f, 0.5f);
+  Frames(24);  // 0.4 s
+  EXPECT_EQ(respawns, 0);
+  Frames(12);  // 0.6 s
+  EXPECT_EQ(respawns, 1);
+  EXPECT_FALSE(car.IsRespawning());
+
+  car.TriggerRespawn(280.0f, 1.0f);
+  Frames(48);  // 0.8 s: the second delay, not what is left of the first
+  EXPECT_EQ(respawns, 1);
+  EXPECT_TRUE(car.IsRespawning());
+  Frames(18);
+  EXPECT_EQ(respawns, 2);
+  EXPECT_NEAR(car.DistanceFromStart(), 268.0f, 1e-2f);
+
+  // Cancelled by disabling, then set up again: the next delayed respawn still runs.
+  car.TriggerRespawn(250.0f, 0.5f);
+  car.gameObject().SetActive(false);
+  Frames(40);
+  EXPECT_EQ(respawns, 2);
+  car.Setup({0.0f, 0.0f, 300.0f}, engine::Quaternion::identity, *game::LevelPrefabConfig::Current()->GetRoadSlicesMap());
+  car.TriggerRespawn(300.0f, 0.5f);
+  Frames(40);
+  EXPECT_EQ(respawns, 3);
+  game::The::EventManager().CarRespawned.Unsubscribe(handler);
+}
+
 TEST_F(CarActorTest, AccelerationJoinsThePhysicsLayerOnceAndMakesTheBodyDynamic) {
   LoadStraightLevel();
   TestCarActor& car = MakeCarAt(300.0f);

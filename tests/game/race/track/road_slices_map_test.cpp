@@ -249,3 +249,47 @@ TEST_F(RoadSlicesMapTest, DisposingTwiceLogsOnce) {
 }
 
 }  // namespace
+
+// The full scan skips slices whose acceptance ball does not hold the point; the first accepting
+// slice must stay the one a plain scan of every frame finds, also where the track passes near
+// itself (a figure of two circles touching) and at the edges of the acceptance box.
+TEST_F(RoadSlicesMapTest, FullScanFindsTheFirstAcceptingSliceOfAPlainScan) {
+  std::vector<game::RoadSlice> slices = test::CircleTrack(600.0f, 150);
+  std::vector<game::RoadSlice> second = test::CircleTrack(600.0f, 150);
+  const float radius = 600.0f / (2.0f * engine::Mathf::PI);
+  for (game::RoadSlice& slice : second) {
+    slice.centerPoint.position.x += 2.0f * radius - 4.0f;
+    slice.centerPoint.position.y += 6.0f;
+    for (game::RoadSlicePoint& point : slice.points) point.position += Vector3{2.0f * radius - 4.0f, 6.0f, 0.0f};
+    slice.distanceFromStart += 600.0f + 4.0f;
+    slices.push_back(slice);
+  }
+  RoadSlicesMap map(slices, {}, false, false);
+  const auto natives = map.RoadSlicesNative();
+  const auto plainScan = [&](Vector3 point) {
+    for (size_t i = 0; i + 1 < natives.size(); ++i) {
+      const Vector3 q = natives[i].TRSMatrixInverse().MultiplyPoint(point);
+      const float span = natives[i + 1].distanceFromStart - natives[i].distanceFromStart;
+      if (q.z > 0.0f && q.z <= span && std::fabs(q.x) <= 3.0f + natives[i].width * 0.5f && std::fabs(q.y) <= 10.0f)
+        return static_cast<int>(i);
+    }
+    return -1;
+  };
+  int checked = 0;
+  for (float d = 0.5f; d < map.TrackLength(); d += 3.7f) {
+    for (float lateral : {-8.9f, -6.0f, 0.0f, 5.5f, 8.95f}) {
+      for (float height : {-9.9f, 0.5f, 9.9f, 12.0f}) {
+        const game::RoadSlicePoint at = map.EvaluateRoadSlicePoint(d, 0.0f);
+        const Vector3 point = at.position + map.EvaluateByDistance(d).Right() * lateral + Vector3::up * height;
+        const int first = plainScan(point);
+        if (first < 0) continue;
+        const float expected =
+            natives[static_cast<size_t>(first)].distanceFromStart +
+            natives[static_cast<size_t>(first)].TRSMatrixInverse().MultiplyPoint(point).z;
+        EXPECT_NEAR(map.ProjectByFullScan(point).distanceFromStart, expected, 1e-3f) << d << " " << lateral << " " << height;
+        ++checked;
+      }
+    }
+  }
+  EXPECT_GT(checked, 1000);
+}
