@@ -6,7 +6,11 @@
 namespace engine {
 
 VoiceMixer::VoiceMixer(int sampleRate, CommandQueue& commands, ReleaseQueue& released)
-    : sampleRate_(sampleRate), commands_(commands), released_(released) {}
+    : sampleRate_(sampleRate),
+      limiterRelease_(1.0f - std::exp(-5.0f / (kLimiterReleaseSeconds * static_cast<float>(sampleRate)))),
+      limiterHoldFrames_(static_cast<int>(kLimiterHoldSeconds * static_cast<float>(sampleRate))),
+      commands_(commands),
+      released_(released) {}
 
 void VoiceMixer::Release(AudioClipPtr& clip) {
   if (clip == nullptr) return;
@@ -107,6 +111,28 @@ bool VoiceMixer::MixVoice(Voice& voice, float pitch, bool loop, float gainFrom, 
   return true;
 }
 
+// Instant attack: the frame that would pass full scale is already scaled down; clipping would
+// flatten the waveform instead, which sounds far worse than a brief dip in level.
+void VoiceMixer::Limit(float* out, int frames) {
+  float gain = limiterGain_;
+  int hold = limiterHoldLeft_;
+  for (int i = 0; i < frames; ++i) {
+    if (hold > 0)
+      --hold;
+    else
+      gain += (1.0f - gain) * limiterRelease_;
+    const float peak = std::max(std::fabs(out[2 * i]), std::fabs(out[2 * i + 1]));
+    if (peak * gain > 1.0f) {
+      gain = 1.0f / peak;
+      hold = limiterHoldFrames_;
+    }
+    out[2 * i] = std::clamp(out[2 * i] * gain, -1.0f, 1.0f);  // the clamp only catches rounding
+    out[2 * i + 1] = std::clamp(out[2 * i + 1] * gain, -1.0f, 1.0f);
+  }
+  limiterGain_ = gain;
+  limiterHoldLeft_ = hold;
+}
+
 void VoiceMixer::Render(float* out, int frames) {
   AudioCommand command;
   while (commands_.TryPop(command)) Apply(command);
@@ -134,7 +160,7 @@ void VoiceMixer::Render(float* out, int frames) {
       }
       if (!channel.paused) channel.renderedGain = channel.gain;
     }
-    for (int i = 0; i < 2 * frames; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+    Limit(out, frames);
   }
   activeVoices_.store(active, std::memory_order_relaxed);
   framesRendered_.fetch_add(frames, std::memory_order_acq_rel);

@@ -27,6 +27,11 @@ class VoiceMixer {
  public:
   static constexpr int kChannels = 256;
   static constexpr int kOneShotVoices = 128;
+  // A sum louder than full scale turns the whole mix down at once, so that it never clips; the gain
+  // holds a little (longer than a low tone's cycle, so its shape survives), then comes back over
+  // about the release time.
+  static constexpr float kLimiterHoldSeconds = 0.03f;
+  static constexpr float kLimiterReleaseSeconds = 0.25f;
   using CommandQueue = SpscQueue<AudioCommand, 4096>;
   // Clips the mixer has let go, handed back so that the main thread frees them.
   using ReleaseQueue = SpscQueue<AudioClipPtr, 1024>;
@@ -65,8 +70,13 @@ class VoiceMixer {
   void Release(AudioClipPtr& clip);
   // Mixes one voice with a gain ramp; returns false once a non-looping voice has run out.
   bool MixVoice(Voice& voice, float pitch, bool loop, float gainFrom, float gainTo, float* out, int frames);
+  void Limit(float* out, int frames);
 
   int sampleRate_;
+  float limiterRelease_;  // share of the way back to full gain per frame
+  int limiterHoldFrames_;
+  float limiterGain_ = 1.0f;
+  int limiterHoldLeft_ = 0;
   CommandQueue& commands_;
   ReleaseQueue& released_;
   Channel channels_[kChannels];

@@ -47,7 +47,7 @@ class EngineSound : public engine::Component {
   float maxRpm = 260.0f;
   float minPitch = 0.45f;
   float maxPitch = 2.0f;
-  float volume = 0.5f;
+  float volume = 0.25f;            // eight cars together leave room for the music and the effects
   float offThrottleVolume = 0.7f;  // coasting is quieter than pulling
   float throttleFadeTime = 0.12f;  // seconds for a full pedal cross-fade
   std::shared_ptr<engine::AudioMixerGroup> outputAudioMixerGroup;

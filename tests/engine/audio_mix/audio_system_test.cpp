@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_mixer.h"
@@ -148,6 +151,45 @@ TEST_F(AudioTest, LoudSumsAreHeldInsideFullScale) {
   for (int i = 0; i < 4; ++i) NewSource(Constant(0.9f, 1.0f)).Play();
   Frame(kFrame);
   EXPECT_EQ(Left(0), 1.0f);
+}
+
+// Four sines in phase sum to 3.6 times full scale: the mix is turned down whole, keeping the
+// waveform (a clamp would flatten most of it), and a quiet sound after it comes back to its level.
+TEST_F(AudioTest, ALoudSumIsTurnedDownWithoutClippingAndTheLevelComesBack) {
+  constexpr float kHz = 441.0f;
+  std::vector<float> wave(static_cast<size_t>(kRate));
+  for (size_t i = 0; i < wave.size(); ++i) wave[i] = std::sin(6.2831853f * kHz * float(i) / float(kRate));
+  auto scaled = [&](float amplitude) {
+    std::vector<float> samples(wave);
+    for (float& s : samples) s *= amplitude;
+    return std::make_shared<const engine::AudioClip>("sine", kRate, 1, std::move(samples));
+  };
+  std::vector<engine::AudioSource*> loud;
+  for (int i = 0; i < 4; ++i) {
+    loud.push_back(&NewSource(scaled(0.9f)));
+    loud.back()->SetLoop(true);
+    loud.back()->Play();
+  }
+  Frames(10, kFrame);
+  size_t flat = 0;
+  float loudPeak = 0.0f;
+  for (size_t i = 0; i < CapturedFrames(); ++i) {
+    flat += std::fabs(Left(i)) >= 0.999f;
+    loudPeak = std::max(loudPeak, std::fabs(Left(i)));
+  }
+  EXPECT_LE(loudPeak, 1.0f);
+  EXPECT_GT(loudPeak, 0.9f) << "turned down to full scale, not below";
+  EXPECT_LT(flat, CapturedFrames() / 10) << "flattened tops";  // a clamp flattens 80 %
+
+  for (engine::AudioSource* source : loud) source->Stop();
+  engine::AudioSource& quiet = NewSource(scaled(0.25f));
+  quiet.SetLoop(true);
+  quiet.Play();
+  Frames(25, kFrame);  // 0.5 s: twice the limiter's release
+  float quietPeak = 0.0f;
+  for (size_t i = CapturedFrames() - size_t(0.1f * kRate); i < CapturedFrames(); ++i)
+    quietPeak = std::max(quietPeak, std::fabs(Left(i)));
+  EXPECT_NEAR(quietPeak, 0.25f, 0.0025f);
 }
 
 TEST(AudioOutputChoice, ADummyDriverMeansOfflineMixing) {
