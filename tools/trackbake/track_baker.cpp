@@ -10,6 +10,7 @@
 #include "engine/serialize/record.h"
 #include "game/race/track/race_track_area_modifier.h"
 #include "game/race/track/road_slices_map.h"
+#include "tools/trackbake/scenery_placement.h"
 
 namespace trackbake {
 
@@ -133,6 +134,10 @@ void CheckDescription(const TrackDescription& description, std::vector<std::stri
         modifier.type != "RaceTrackRespawnAreaLateralOffsetModifier")
       problems.push_back(engine::Format("unknown modifier type \"{0}\"", modifier.type));
   }
+  CheckScenery(description.scenery, problems);
+  const engine::Color& ground = description.groundColor;
+  if (!(inUnit(ground.r) && inUnit(ground.g) && inUnit(ground.b)))
+    problems.push_back("groundColor needs r, g and b from 0 to 1");
 }
 
 }  // namespace
@@ -296,6 +301,33 @@ engine::Json PlacementNode(const TrackPlacement& placement, const game::RoadSlic
   return node;
 }
 
+engine::Json SceneryNode(const TrackDescription& description, const std::vector<game::RoadSlice>& slices) {
+  engine::Json scenery = Node("Scenery");
+  scenery["layer"] = "Scenery";
+  game::SceneryGround ground;
+  ground.color = description.groundColor;
+  engine::Json groundComponent = Component("SceneryGround", engine::ToJsonValue(ground));
+  groundComponent["enabled"] = false;
+  scenery["components"] = engine::Json::array({std::move(groundComponent)});
+  scenery["children"] = engine::Json::array();
+  for (const SceneryPlacement& placement : PlaceScenery(description.scenery, slices, description.looped)) {
+    const game::SceneryKindInfo& info = *game::FindSceneryKind(placement.kind);
+    engine::Json piece = Pose(Node(std::string(info.name)), placement.position,
+                              engine::Quaternion::Euler(0.0f, placement.yaw, 0.0f));
+    piece["layer"] = "Scenery";
+    game::SceneryPiece fields;  // written through its own field list, so the names cannot drift
+    fields.kind = placement.kind;
+    fields.variant = placement.variant;
+    fields.color = placement.color;
+    fields.scale = placement.scale;
+    engine::Json component = Component("SceneryPiece", engine::ToJsonValue(fields));
+    component["enabled"] = false;
+    piece["components"] = engine::Json::array({std::move(component)});
+    scenery["children"].push_back(std::move(piece));
+  }
+  return scenery;
+}
+
 }  // namespace
 
 engine::Json WriteLevelTemplate(const TrackDescription& description, std::vector<game::RoadSlice>& slices) {
@@ -335,7 +367,8 @@ engine::Json WriteLevelTemplate(const TrackDescription& description, std::vector
   for (const TrackPlacement& placement : description.placements)
     placements["children"].push_back(PlacementNode(placement, map));
 
-  root["children"] = engine::Json::array({std::move(road), std::move(walls), std::move(modifiers), std::move(placements)});
+  root["children"] = engine::Json::array(
+      {std::move(road), std::move(walls), std::move(modifiers), std::move(placements), SceneryNode(description, slices)});
   engine::Json level = engine::Json::object();
   level["template"] = std::move(root);
   return level;

@@ -43,7 +43,7 @@ BakeResult BakeTrack(const TrackDescription& description);
 std::vector<std::string> FindCloseSections(const std::vector<game::RoadSlice>& slices, bool looped);
 
 // {"template": ...}: the level root with its LevelPrefabConfig and slices, the road surface on
-// "Road", the wall triggers on both edges, the modifiers and the placements.
+// "Road", the wall triggers on both edges, the modifiers, the placements and the scenery.
 engine::Json WriteLevelTemplate(const TrackDescription& description, std::vector<game::RoadSlice>& slices);
 
 }  // namespace trackbake

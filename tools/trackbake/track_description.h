@@ -1,13 +1,15 @@
 #pragma once
 // A track description (content/tracks/<name>.json): the centre line as a chain of segments from a
 // start pose, width and banking along it, the loop flag, start and finish, and what stands on the
-// track by track distance. The format is described in docs/tracks.md.
+// track by track distance, the scenery beside it and the colour of the ground under it. The format is
+// described in docs/tracks.md.
 #include <string>
 #include <vector>
 
 #include "engine/math/color.h"
 #include "engine/math/vector3.h"
 #include "engine/serialize/json_text.h"
+#include "game/race/track/scenery_ground.h"
 
 namespace trackbake {
 
@@ -95,6 +97,45 @@ struct TrackPlacement {
   }
 };
 
+// One kind of a scenery set: drawn by `weight` against the set's other kinds, one of `variants` (none:
+// any shape of the kind) and one of `colors` (none: the shape's own colours) per piece, a scale
+// between `minScale` and `maxScale`.
+struct SceneryKindDescription {
+  std::string kind;  // "Tree", "Rock", "Building", "Barrier"
+  float weight = 1.0f;
+  std::vector<int> variants;
+  std::vector<engine::Color> colors;
+  float minScale = 1.0f;
+  float maxScale = 1.0f;
+  template <class V>
+  void visit(V& v) {
+    v("kind", kind);
+    v("weight", weight);
+    v("variants", variants);
+    v("colors", colors);
+    v("minScale", minScale);
+    v("maxScale", maxScale);
+  }
+};
+
+// Scenery scattered along both sides of the road: about `density` pieces per 100 m of track, each
+// standing `near` to `far` metres beyond the road edge. `seed` fixes the layout.
+struct ScenerySet {
+  int seed = 1;
+  float density = 0.0f;
+  float near = 6.0f;
+  float far = 40.0f;
+  std::vector<SceneryKindDescription> kinds;
+  template <class V>
+  void visit(V& v) {
+    v("seed", seed);
+    v("density", density);
+    v("near", near);
+    v("far", far);
+    v("kinds", kinds);
+  }
+};
+
 struct TrackDescription {
   std::string name;
   bool looped = false;
@@ -110,6 +151,9 @@ struct TrackDescription {
   std::vector<TrackProfileKey> banking;  // degrees, positive lowers the right edge
   std::vector<TrackModifier> modifiers;
   std::vector<TrackPlacement> placements;
+  std::vector<ScenerySet> scenery;
+  // The terrain under the level, as the game's dressing builds it.
+  engine::Color groundColor = game::SceneryGround::kDefaultColor;
   template <class V>
   void visit(V& v) {
     v("name", name);
@@ -126,6 +170,8 @@ struct TrackDescription {
     v("banking", banking);
     v("modifiers", modifiers);
     v("placements", placements);
+    v("scenery", scenery);
+    v("groundColor", groundColor);
   }
 };
 

@@ -9,6 +9,7 @@
 #include "engine/resources/template_fields.h"
 #include "game/race/track/race_track_shadow_map_baking_utility.h"
 #include "game/race/track/road_surface.h"
+#include "game/race/track/scenery_piece.h"
 #include "game/race/track/track_wall_volume.h"
 
 namespace game {
@@ -125,6 +126,7 @@ void RegisterTrackComponents() {
   engine::RegisterTemplateComponent<RoadSurface>("RoadSurface");
   engine::RegisterTemplateComponent<TrackWallVolume>("TrackWallVolume");
   RegisterRaceTrackAreaModifiers();
+  RegisterSceneryComponents();
 }
 
 }  // namespace game

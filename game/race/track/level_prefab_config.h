@@ -84,7 +84,7 @@ class LevelPrefabConfig final : public engine::Component {
   static engine::Ref<LevelPrefabConfig> s_Current;
 };
 
-// Registers the track's template components (level root, road surface, walls, modifiers).
+// Registers the track's template components (level root, road surface, walls, modifiers, scenery).
 void RegisterTrackComponents();
 
 }  // namespace game
