@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "apps/game/frame_rate_log.h"
 #include "engine/core/time.h"
 
 namespace game_app {
@@ -23,11 +24,13 @@ double FrameInterval(const Platform& platform, bool frameLimited) {
 
 }  // namespace
 
-void RunFrameLoop(engine::Engine& engine, Platform& platform, int maxFrames) {
+void RunFrameLoop(engine::Engine& engine, Platform& platform, int maxFrames, int fpsLogSeconds) {
   const bool frameLimited = maxFrames >= 0;
+  FrameRateLog frameRate(fpsLogSeconds);
   double last = platform.Now();
   for (int frame = 0; !frameLimited || frame < maxFrames; ++frame) {
     const double start = platform.Now();
+    frameRate.FrameStarted(start);
     engine.RunFrame(static_cast<float>(frameLimited ? kFixedRunFrameDelta : start - last));
     last = start;
     if (platform.quitRequested()) return;

@@ -21,7 +21,7 @@ int main(int argc, char* argv[]) {
     auto platform = game_app::CreatePlatform(options);
     auto audio = game_app::CreateGameAudio(engine);
     game_app::RaceSession race;
-    game_app::RunFrameLoop(engine, *platform, options.frames);
+    game_app::RunFrameLoop(engine, *platform, options.frames, options.fpsLogSeconds);
   } catch (const std::exception& e) {
     engine::Log::Error(engine::Format("The game stopped: {0}", e.what()));
     return 1;

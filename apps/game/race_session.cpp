@@ -48,7 +48,7 @@ void CreateSun() {
 
 }  // namespace
 
-RaceSession::RaceSession() {
+RaceSession::RaceSession(int firstLevelIndex) {
   tuning::PrepareRaceSystems();
   car_ = tuning::CreatePlayerCar();
   if (car_ == nullptr) {
@@ -64,7 +64,7 @@ RaceSession::RaceSession() {
     game::The::EventManager().LevelCompleted.Invoke(true);
   });
   levelSwitchHook_ = engine::Engine::Current().AddHook(engine::FramePhase::EndOfFrame, [this] { StartNextLevelWhenDue(); });
-  StartLevel(0);
+  StartLevel(firstLevelIndex);
 }
 
 RaceSession::~RaceSession() {
@@ -78,8 +78,7 @@ RaceSession::~RaceSession() {
 
 void RaceSession::StartNextLevelWhenDue() {
   if (nextLevelTime_ < 0.0 || engine::Time::unscaledTime() < nextLevelTime_) return;
-  const int count = game::LevelsConfig::Instance().LevelsCount();
-  StartLevel(count > 0 ? (levelIndex_ + 1) % count : 0);
+  StartLevel(levelIndex_ + 1);
 }
 
 void RaceSession::StartLevel(int index) {
@@ -91,24 +90,29 @@ void RaceSession::StartLevel(int index) {
     engine::Log::Error("The level cycle is empty: no race.");
     return;
   }
-  levelIndex_ = index;
-  const game::LevelConfig& config = levels.GetLevelConfigByIndex(index);
+  // The cycle wraps round.
+  const int count = levels.LevelsCount();
+  levelIndex_ = (index % count + count) % count;
+  const game::LevelConfig& config = levels.GetLevelConfigByIndex(levelIndex_);
   std::vector<engine::Ref<game::CarActor>>& cars = game::RaceCars::All();
   cars = {engine::Ref<game::CarActor>(car_)};
+  // The finished level goes first: its road, walls and triggers would otherwise stay in the world
+  // where the next level lies, and the cars would crash into them.
+  if (game::LevelPrefabConfig* finished = game::LevelPrefabConfig::Current()) engine::Destroy(&finished->gameObject());
   if (!game::LevelPrefabConfig::PerformInitialSetup(config.levelPrefabName)) return;
   config.ApplyLightingSettings();
   DressLevel(*game::LevelPrefabConfig::Current(), config);
   race_runner::AddOpponents(cars, race_runner::PrepareBotOpponents, kOpponentsCount);
   game::LevelPrefabConfig& level = *game::LevelPrefabConfig::Current();
   game::CarsOnTrackStartPlacingUtility::SetupCars(cars);
-  game::The::EventManager().LevelStarting.Invoke(index);
+  game::The::EventManager().LevelStarting.Invoke(levelIndex_);
   race_ = std::make_unique<race_runner::RaceStart>(cars, race_runner::LapsOnCurrentLevel(config.levelPrefabName, config.lapsNumber));
 
   auto* animator = cameraObject_->GetComponent<game::CameraAnimator>();
   animator->SetCameraBehaviour(std::make_shared<game::FollowCarCameraBehaviour>(
       *car_, game::CameraParameters::InstanceData(), *level.GetRoadSlicesMap(), framework::EUpdateLayer::Physics));
   game::InputController::Instance().SetIsActive(true);
-  engine::Log::Info(engine::Format("Race on {0}: level {1} of {2}.", config.levelPrefabName, index + 1, levels.LevelsCount()));
+  engine::Log::Info(engine::Format("Race on {0}: level {1} of {2}.", config.levelPrefabName, levelIndex_ + 1, count));
 }
 
 }  // namespace game_app

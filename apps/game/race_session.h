@@ -1,6 +1,6 @@
 #pragma once
-// The race you can watch and drive until the game's own race flow exists: the first level of the
-// level cycle with the player's car and its opponents on the grid, the chase camera on the player's
+// The race you can watch and drive until the game's own race flow exists: a level of the level
+// cycle (the first, unless asked for another) with the player's car and its opponents on the grid, the chase camera on the player's
 // car and the touch module reading the platform's input (the mouse is the finger). A little after
 // the player's finish the next level of the cycle starts. Needs a current engine and resource store.
 #include <memory>
@@ -24,7 +24,7 @@ namespace game_app {
 
 class RaceSession {
  public:
-  RaceSession();
+  explicit RaceSession(int firstLevelIndex = 0);
   ~RaceSession();
   RaceSession(const RaceSession&) = delete;
   RaceSession& operator=(const RaceSession&) = delete;

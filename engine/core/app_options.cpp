@@ -85,6 +85,8 @@ const AppOptions& AppOptions::Parse(int argc, const char* const* argv) {
       if (const auto value = reader.Value()) options.screenshotFile = *value;
     } else if (name == "--remote-config") {
       if (const auto value = reader.Value()) options.remoteConfigFile = *value;
+    } else if (name == "--fps-log") {
+      reader.ReadPositive(options.fpsLogSeconds);
     } else {
       options.unknown.emplace_back(reader.argument());
     }

@@ -13,6 +13,7 @@ struct AppOptions {
   std::string dataDir;    // per-user data folder override; empty: the platform's folder
   std::string screenshotFile;    // write frame `frames` (or 1) as a PNG here, then quit
   std::string remoteConfigFile;  // the publisher's remote configuration, read from this JSON file
+  int fpsLogSeconds = 0;         // log the mean frame rate every this many seconds; 0: never
   // Arguments not known here, values included, in order; later modules read their own flags from it.
   std::vector<std::string> unknown;
 

@@ -102,24 +102,28 @@ void CarVisualConfigurator::StartBodySetUp(engine::GameObject& body) {
 }
 
 void CarVisualConfigurator::ApplySkin(const CarSkin& skin) {
-  engine::GameObject* body = carBody.get();
-  CarBody* links = body != nullptr ? body->GetComponent<CarBody>() : nullptr;
+  if (engine::GameObject* body = carBody.get()) PaintBody(*body, currentCarDef_.BaseMaterialIndices, skin.bodyMaterial);
+}
+
+void CarVisualConfigurator::PaintBody(engine::GameObject& body, const std::vector<int>& paintSlots,
+                                      const engine::Color& paint) {
+  CarBody* links = body.GetComponent<CarBody>();
   engine::Transform* lods = links != nullptr ? links->CarBodyLODs.get() : nullptr;
   if (lods == nullptr) return;
   for (engine::Transform* child : lods->children()) {
     engine::Renderer* renderer = child->GetComponent<engine::Renderer>();
     if (renderer == nullptr) continue;
     std::vector<std::shared_ptr<engine::Material>> materials = renderer->sharedMaterials();
-    for (int index : currentCarDef_.BaseMaterialIndices) {
+    for (int index : paintSlots) {
       if (index < 0 || index >= static_cast<int>(materials.size())) {
         engine::Log::Warning(engine::Format("Skin slot {0} is not among the {1} materials of \"{2}\".", index,
                                             materials.size(), child->name()));
         continue;
       }
       // Our skins are colours: the paint slot keeps its shader and takes the skin's colour.
-      const std::shared_ptr<engine::Material>& paint = materials[static_cast<size_t>(index)];
-      auto skinned = paint != nullptr ? std::make_shared<engine::Material>(*paint) : std::make_shared<engine::Material>("CarBody");
-      skinned->SetColor(skin.bodyMaterial);
+      const std::shared_ptr<engine::Material>& slot = materials[static_cast<size_t>(index)];
+      auto skinned = slot != nullptr ? std::make_shared<engine::Material>(*slot) : std::make_shared<engine::Material>("CarBody");
+      skinned->SetColor(paint);
       materials[static_cast<size_t>(index)] = std::move(skinned);
     }
     renderer->SetSharedMaterials(std::move(materials));

@@ -2,10 +2,13 @@
 // Dresses a car from catalogue data: the body of its tier, a skin colour, four tyres and a neon.
 // On a racing car a new body is wired into the car's physics, triggers and obstacle bounds; a
 // preview car (visualOnly) keeps only the look of its pieces.
+#include <vector>
+
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
+#include "engine/math/color.h"
 #include "game/data/catalogues/car_cosmetics.h"
 #include "game/data/catalogues/car_tier.h"
 
@@ -40,6 +43,9 @@ class CarVisualConfigurator : public engine::Component {
   void ApplyTire(const CarTire& tire);
   void ApplyNeon(const CarNeon& neon);
   void SetVisualOnlyState(bool visualOnlyEnabled) { visualOnly = visualOnlyEnabled; }
+  // Gives the paint slots of every level-of-detail renderer of `body` (a CarBody) a copy of their
+  // material with `_Color` = `paint`; a body template's own colour goes through here too.
+  static void PaintBody(engine::GameObject& body, const std::vector<int>& paintSlots, const engine::Color& paint);
 
   const CarTier& currentCarDef() const { return currentCarDef_; }
 

@@ -19,6 +19,7 @@
 #include "game/flow/car_look/car_neon_handler.h"
 #include "game/flow/car_look/car_visual_configurator.h"
 #include "game/flow/car_look/particles_handler_by_car_speed.h"
+#include "game/flow/car_look/spawn_object_instead.h"
 #include "game/flow/car_look/trail_lifetime_by_car_speed.h"
 #include "game/flow/sound/car_engine_sounds.h"
 #include "game/flow/sound/game_sound_components.h"
@@ -47,29 +48,44 @@ constexpr int kTiersPerModel = 3;
 constexpr float kBodyBottom = 0.3f;
 constexpr float kShellHeight = 0.55f;
 constexpr float kTriggerMargin = 0.1f;
+constexpr float kShellOverWheelCentres = 0.04f;
+// The player's car as the catalogues' first (free) items dress it: factory white, street tyres.
 constexpr const char* kPlayerBody = "Comet_T1";
+constexpr CarLook kPlayerLook{"CarTires/Tire_01", {0.92f, 0.92f, 0.9f, 1.0f}};
+
+// Paints from the skin catalogue, so opponents stand apart from the player and from each other.
+constexpr engine::Color kOceanBlue{0.05f, 0.3f, 0.8f, 1.0f};
+constexpr engine::Color kSunsetOrange{0.98f, 0.45f, 0.08f, 1.0f};
+constexpr engine::Color kRacingRed{0.8f, 0.08f, 0.06f, 1.0f};
+constexpr engine::Color kMidnightBlack{0.05f, 0.05f, 0.07f, 1.0f};
+constexpr engine::Color kLimeRush{0.45f, 0.85f, 0.1f, 1.0f};
+constexpr engine::Color kRoyalPurple{0.42f, 0.12f, 0.65f, 1.0f};
+constexpr engine::Color kPhantomSilver{0.7f, 0.72f, 0.76f, 1.0f};
+constexpr engine::Color kCandyPink{0.95f, 0.4f, 0.7f, 1.0f};
+constexpr engine::Color kGoldenGlory{0.9f, 0.72f, 0.2f, 1.0f};
 
 struct OpponentVariant {
   const char* name;
   const char* body;
   int movementVariant;  // index into CarMovementExportImport's BotVariants
+  CarLook look;
 };
 constexpr std::array<OpponentVariant, 3> kOpponents{{
-    {"Rookie", "Falcon_T1", 0},
-    {"Racer", "Viper_T2", 1},
-    {"Pro", "Phantom_T3", 2},
+    {"Rookie", "Falcon_T1", 0, {"CarTires/Tire_01", kOceanBlue}},
+    {"Racer", "Viper_T2", 1, {"CarTires/Tire_02", kSunsetOrange}},
+    {"Pro", "Phantom_T3", 2, {"CarTires/Tire_06", kRacingRed}},
 }};
 // The boss cars ("OpponentCars/Bosses/Boss_<name>", named by the boss catalogue); each boss's
 // profile brings its own movement tuning, so they start from the strongest opponent's.
 constexpr std::array<OpponentVariant, 8> kBosses{{
-    {"Bosses/Boss_ElDiablo", "Bison_T3", 2},
-    {"Bosses/Boss_Chen", "Zenith_T3", 2},
-    {"Bosses/Boss_Manuel", "Raptor_T3", 2},
-    {"Bosses/Boss_Marcus", "Viper_T3", 2},
-    {"Bosses/Boss_Pepe", "Nova_T3", 2},
-    {"Bosses/Boss_MinJun", "Falcon_T3", 2},
-    {"Bosses/Boss_LilSian", "Comet_T3", 2},
-    {"Bosses/Boss_Furiosa", "Phantom_T3", 2},
+    {"Bosses/Boss_ElDiablo", "Bison_T3", 2, {"CarTires/Tire_05", kMidnightBlack}},
+    {"Bosses/Boss_Chen", "Zenith_T3", 2, {"CarTires/Tire_04", kLimeRush}},
+    {"Bosses/Boss_Manuel", "Raptor_T3", 2, {"CarTires/Tire_03", kSunsetOrange}},
+    {"Bosses/Boss_Marcus", "Viper_T3", 2, {"CarTires/Tire_04", kRoyalPurple}},
+    {"Bosses/Boss_Pepe", "Nova_T3", 2, {"CarTires/Tire_03", kPhantomSilver}},
+    {"Bosses/Boss_MinJun", "Falcon_T3", 2, {"CarTires/Tire_07", kCandyPink}},
+    {"Bosses/Boss_LilSian", "Comet_T3", 2, {"CarTires/Tire_07", kOceanBlue}},
+    {"Bosses/Boss_Furiosa", "Phantom_T3", 2, {"CarTires/Tire_05", kGoldenGlory}},
 }};
 
 int CarLayer() { return engine::LayerMask::NameToLayer("Car"); }
@@ -109,11 +125,35 @@ void BuildCarBody(engine::GameObject& root, const CarModelSpec& model) {
 
   engine::CarBodyShape shape;
   shape.length = model.length;
-  shape.width = model.width;
+  // The shell is drawn narrower than the solid box, so the tyres stand half out of it and the
+  // chase camera, high behind the car, sees them turn and steer.
+  shape.width = 2.0f * CarRigTuning::WheelHalfTrack + kShellOverWheelCentres;
   shape.bodyHeight = kShellHeight;
   shape.groundClearance = kBodyBottom;
   shape.cabinHeight = model.cabinHeight;
   body->CarBodyLODs = &AddCarBodyLook(root, shape);
+}
+
+// A wheel's tyre model; an empty stand-in when the template is missing (LoadLookTemplate logged it),
+// so a later ApplyTire still has a piece to replace.
+engine::GameObject& Tire(engine::GameObject& wheel, const engine::Template* tireTemplate) {
+  if (tireTemplate == nullptr) return Child(wheel, "Tire");
+  engine::GameObject* tire = tireTemplate->Instantiate(&wheel.transform());
+  tire->SetLayer(wheel.layer());
+  return *tire;
+}
+
+// A short burst of orange flame at the crash, gone by the time the car is put back; the particle
+// system's defaults would stream big white squares for seconds.
+void AddExplosionLook(engine::ParticleSystem& particles) {
+  engine::ParticleSystem::MainModule& main = particles.main();
+  main.duration = 0.5f;
+  main.loop = false;
+  main.startLifetime = 0.7f;
+  main.startSpeed = 2.5f;
+  main.startSize = 0.7f;
+  main.startColor = {1.0f, 0.55f, 0.15f, 0.85f};
+  particles.emission().rateOverTime = 40.0f;
 }
 
 engine::GameObject* InstantiateBody(const std::string& bodyName, engine::Transform& parent) {
@@ -144,7 +184,7 @@ float CarRigTuning::WheelMountHeight() {
 engine::Bounds CarRigTuning::CarBounds() { return engine::Bounds({0.0f, 0.7f, 0.0f}, {0.95f, 0.7f, 2.2f}); }
 
 void BuildRacingCar(engine::GameObject& root, CarActor& car, const std::string& bodyName,
-                    CarMovementParameters* movementParameters) {
+                    CarMovementParameters* movementParameters, const CarLook& carLook) {
   root.SetLayer(CarLayer());
   auto* rigidbody = root.AddComponent<engine::Rigidbody>();
   rigidbody->SetMass(CarRigTuning::Mass);
@@ -176,6 +216,7 @@ void BuildRacingCar(engine::GameObject& root, CarActor& car, const std::string& 
 
   if (engine::GameObject* body = InstantiateBody(bodyName, root.transform())) {
     look->carBody = body;
+    CarVisualConfigurator::PaintBody(*body, {kCarBodyPaintSlot}, carLook.paint);
     if (CarBody* links = body->GetComponent<CarBody>()) {
       if (links->Trigger) links->Trigger->SetCarActor(&car);
       if (links->CarObstacleBounds) links->CarObstacleBounds->SetCarActor(&car);
@@ -195,6 +236,8 @@ void BuildRacingCar(engine::GameObject& root, CarActor& car, const std::string& 
       {"Wheel_RL", -CarRigTuning::WheelHalfTrack, CarRigTuning::RearAxleZ, &CarVisualConfigurator::tireBackLeft},
       {"Wheel_RR", CarRigTuning::WheelHalfTrack, CarRigTuning::RearAxleZ, &CarVisualConfigurator::tireBackRight},
   }};
+  // Every tyre model batches over the cars wearing it.
+  const engine::TemplateHandle tireTemplate = LoadLookTemplate(carLook.tire);
   for (const WheelPlace& place : wheels) {
     engine::GameObject& wheelObject = Child(root, place.name, {place.x, CarRigTuning::WheelMountHeight(), place.z});
     auto* wheel = wheelObject.AddComponent<engine::WheelCollider>();
@@ -205,7 +248,7 @@ void BuildRacingCar(engine::GameObject& root, CarActor& car, const std::string& 
     wheel->SetFriction(CarRigTuning::WheelFriction);
     auto* visual = wheelObject.AddComponent<sdk::WheelVisual>();
     visual->wheelCollider = wheel;
-    engine::GameObject& tire = Child(wheelObject, "Tire");
+    engine::GameObject& tire = Tire(wheelObject, tireTemplate.get());
     visual->wheelModel = &tire.transform();
     (*look).*(place.tire) = &tire;
     car.wheelColliders.emplace_back(wheel);
@@ -214,7 +257,7 @@ void BuildRacingCar(engine::GameObject& root, CarActor& car, const std::string& 
   look->currentNeon = &Child(root, "Neon");
 
   engine::GameObject& explosion = Child(root, "Explosion", {0.0f, 0.8f, 0.0f});
-  explosion.AddComponent<engine::ParticleSystem>();
+  AddExplosionLook(*explosion.AddComponent<engine::ParticleSystem>());
   explosion.SetActive(false);
   car.carExplosionVFX = &explosion;
 
@@ -232,7 +275,7 @@ void RegisterCarTemplates() {
   }
   engine::Template::RegisterBuilder(PlayerCarActor::kResourcePath, [](engine::GameObject& root) {
     auto* car = root.AddComponent<PlayerCarActor>();
-    BuildRacingCar(root, *car, kPlayerBody, CarMovementExportImport::Instance().PlayerParameters());
+    BuildRacingCar(root, *car, kPlayerBody, CarMovementExportImport::Instance().PlayerParameters(), kPlayerLook);
   });
 }
 
@@ -244,7 +287,7 @@ void RegisterOpponentCarTemplates(CarDriverFactory addDriver) {
                                       [variant, addDriver](engine::GameObject& root) {
                                         CarActor& car = addDriver(root);
                                         BuildRacingCar(root, car, variant.body,
-                                                       OpponentMovementParameters(variant.movementVariant));
+                                                       OpponentMovementParameters(variant.movementVariant), variant.look);
                                       });
   }
 }

@@ -9,6 +9,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/math/bounds.h"
+#include "engine/math/color.h"
 #include "engine/math/vector3.h"
 
 namespace game {
@@ -45,6 +46,12 @@ struct CarRigTuning {
   static engine::Vector3 CenterOfMass() { return {0.0f, 0.35f, 0.1f}; }
 };
 
+// What a racing car template wears before any catalogue dresses it: a tyre model and a paint.
+struct CarLook {
+  const char* tire;  // a "CarTires/" template
+  engine::Color paint;
+};
+
 // Driver of an opponent template: adds the car actor (the AI driver) to the template's root.
 using CarDriverFactory = std::function<CarActor&(engine::GameObject& root)>;
 
@@ -53,9 +60,10 @@ void RegisterCarTemplates();
 // Registers the opponent templates with the given driver.
 void RegisterOpponentCarTemplates(CarDriverFactory addDriver);
 
-// A racing car on `root`: body, look slots, four wheels (front steered, rear driven), effects;
-// `car` is the root's car actor. The body is an instance of "CarBody/" + bodyName.
+// A racing car on `root`: body, look slots, four wheels (front steered, rear driven) with their
+// tyre models moved by the wheels' visuals, effects; `car` is the root's car actor. The body is an
+// instance of "CarBody/" + bodyName, painted with the look's paint.
 void BuildRacingCar(engine::GameObject& root, CarActor& car, const std::string& bodyName,
-                    CarMovementParameters* movementParameters);
+                    CarMovementParameters* movementParameters, const CarLook& carLook);
 
 }  // namespace game

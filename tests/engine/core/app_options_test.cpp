@@ -33,18 +33,20 @@ TEST_F(AppOptionsTest, DefaultsWithoutArguments) {
   EXPECT_EQ(options.width, 540);
   EXPECT_EQ(options.height, 960);
   EXPECT_EQ(options.dataDir, "");
+  EXPECT_EQ(options.fpsLogSeconds, 0);
   EXPECT_TRUE(options.unknown.empty());
   EXPECT_TRUE(log.lines().empty());
 }
 
 TEST_F(AppOptionsTest, ReadsEveryKnownFlagInBothForms) {
   const AppOptions& options = Parse({"--headless", "--frames", "120", "--width=720", "--height", "1280",
-                                     "--data-dir", "/tmp/race data"});
+                                     "--data-dir", "/tmp/race data", "--fps-log=5"});
   EXPECT_TRUE(options.headless);
   EXPECT_EQ(options.frames, 120);
   EXPECT_EQ(options.width, 720);
   EXPECT_EQ(options.height, 1280);
   EXPECT_EQ(options.dataDir, "/tmp/race data");
+  EXPECT_EQ(options.fpsLogSeconds, 5);
   EXPECT_EQ(&AppOptions::Get(), &options);
   EXPECT_TRUE(log.lines().empty());
 }

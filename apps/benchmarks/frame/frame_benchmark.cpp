@@ -1,0 +1,252 @@
+// Our own CPU time per frame of a race as the game runs it: the race session (8 cars, the level
+// dressed as the game dresses it, the chase camera on the player) with the render pipeline drawing
+// every frame into the null backend, frames of 1/90 s, on one core. A frame is simulation plus
+// building the draw lists; the GPU driver and the sound mixing are not in it. The player holds the finger down and drags
+// to another lane every few seconds, lifting and pressing again after a respawn.
+//   frame_benchmark [seconds = 60] [seed = 1] [level index ...]   (default: the first level)
+#include <sched.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "apps/game/race_session.h"
+#include "engine/audio/audio_system.h"
+#include "engine/core/engine.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/input/input_system.h"
+#include "engine/input/scripted_input_source.h"
+#include "engine/render/null_render_backend.h"
+#include "engine/render/render_pipeline.h"
+#include "engine/resources/resource_store.h"
+#include "framework/utils/static_instances.h"
+#include "game/data/catalogues/levels_config.h"
+#include "game/data/the.h"
+#include "game/race/cars/player_car_actor.h"
+#include "game/race/input/player_car_controls.h"
+#include "tests/support/allocations/allocation_counter.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr float kFrame = 1.0f / 90.0f;
+constexpr int kScreenWidth = 540;
+constexpr int kScreenHeight = 960;
+constexpr float kFingerY = kScreenHeight * 0.4f;
+constexpr double kSecondsBetweenDrags = 3.0;
+constexpr int kDragFrames = 6;
+constexpr float kDragShare = 0.2f;  // of the screen width, about one lane
+// Allocations are counted once scratch lists have grown.
+constexpr double kAllocationWarmUpSeconds = 2.0;
+constexpr double kGoalMilliseconds = 2.0;
+constexpr int kGoalDrawCalls = 150;
+
+// One car's screen finger: held from the start, dragged left and right by turns, lifted and put back
+// in the middle between drags, so it never rests in the edge-hold zones.
+class ScriptedPlayer {
+ public:
+  explicit ScriptedPlayer(engine::ScriptedInputSource& input) : input_(input) {
+    input_.Add(0.0, engine::InputEvent::ScreenSize(kScreenWidth, kScreenHeight));
+    Press(0.0);
+  }
+
+  // Queues this frame's events; `now` is the engine's unscaled time.
+  void BeforeFrame(double now, bool respawned) {
+    if (respawned) {
+      Lift(now);
+      Press(now + kFrame);
+      return;
+    }
+    if (dragFrame_ < 0 && now >= nextDrag_) dragFrame_ = 0;
+    if (dragFrame_ < 0) return;
+    ++dragFrame_;
+    if (dragFrame_ <= kDragFrames) {
+      const float x = kScreenWidth * (0.5f + direction_ * kDragShare * static_cast<float>(dragFrame_) / kDragFrames);
+      input_.Add(now, engine::InputEvent::FingerMove(1, {x, kFingerY}));
+      return;
+    }
+    Lift(now);
+    Press(now + kFrame);
+    direction_ = -direction_;
+    dragFrame_ = -1;
+    nextDrag_ = now + kSecondsBetweenDrags;
+  }
+
+ private:
+  void Press(double at) { input_.Add(at, engine::InputEvent::FingerDown(1, {kScreenWidth * 0.5f, kFingerY})); }
+  void Lift(double at) {
+    input_.Add(at, engine::InputEvent::FingerUp(1, {kScreenWidth * (0.5f + direction_ * kDragShare), kFingerY}));
+  }
+
+  engine::ScriptedInputSource& input_;
+  double nextDrag_ = kSecondsBetweenDrags;
+  int dragFrame_ = -1;
+  float direction_ = 1.0f;
+};
+
+// Racing frames only: a frame in which the session starts the next level loads that level, and is
+// counted apart.
+struct RunFigures {
+  std::string level;
+  std::vector<double> frameMilliseconds;
+  std::vector<double> drawMilliseconds;   // the draw-list share of each frame
+  std::vector<double> audioMilliseconds;  // offline mixing, left out of the frame's time
+  std::vector<int> drawCalls;
+  std::vector<double> levelStartMilliseconds;
+  long long allocations = 0;  // over the racing frames after the warm-up
+  int allocationFrames = 0;
+};
+
+void PinToOneCore() {
+  cpu_set_t allowed;
+  CPU_ZERO(&allowed);
+  if (sched_getaffinity(0, sizeof(allowed), &allowed) != 0) return;
+  for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+    if (!CPU_ISSET(cpu, &allowed)) continue;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(cpu, &one);
+    if (sched_setaffinity(0, sizeof(one), &one) != 0) std::fprintf(stderr, "could not pin to core %d\n", cpu);
+    return;
+  }
+}
+
+RunFigures Run(int levelIndex, double seconds, uint32_t seed) {
+  RunFigures figures;
+  {
+    engine::Engine engine;
+    engine::ResourceStore store;
+    engine::ScriptedInputSource input;
+    engine::InputSystem inputSystem(input);
+    engine::NullRenderBackend backend;
+    engine::RenderPipeline pipeline(backend);
+    double drawMilliseconds = 0.0;  // the render phase of the frame: building and handing over the draw lists
+    engine.AddHook(engine::FramePhase::Render, [&pipeline, &drawMilliseconds] {
+      const Clock::time_point start = Clock::now();
+      pipeline.Render();
+      drawMilliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    });
+    // The sound runs as in the game without a device: mixed offline at the end of each frame. On
+    // a phone the mixing runs on the audio thread, so its share is measured apart (the hooks of a
+    // phase run in the order they were added).
+    Clock::time_point audioStart;
+    double audioMilliseconds = 0.0;
+    engine.AddHook(engine::FramePhase::EndOfFrame, [&audioStart] { audioStart = Clock::now(); });
+    engine::AudioSystem audio(engine, engine::AudioOutput::Offline);
+    engine.AddHook(engine::FramePhase::EndOfFrame, [&audioStart, &audioMilliseconds] {
+      audioMilliseconds = std::chrono::duration<double, std::milli>(Clock::now() - audioStart).count();
+    });
+    engine::Random::Seed(seed);
+    ScriptedPlayer player(input);
+    bool respawned = false;
+    game::EventManager& events = game::The::EventManager();
+    auto onRespawn = events.CarRespawned.Subscribe([&](game::CarActor* car) {
+      if (car == game::PlayerCarActor::Current()) respawned = true;
+    });
+    auto dbg = events.PlayerFinished.Subscribe([&] { auto* c = game::PlayerCarActor::Current(); std::fprintf(stderr, "finished t=%.2f d=%.1f\n", engine::Time::time(), c->DistanceFromStart()); });
+    auto dbg2 = events.LevelStarting.Subscribe([&](int i) { auto* c = game::PlayerCarActor::Current(); std::fprintf(stderr, "start %d t=%.2f d=%.1f\n", i, engine::Time::time(), c->DistanceFromStart()); });
+    bool levelStarted = false;
+    auto onLevel = events.LevelStarting.Subscribe([&](int) { levelStarted = true; });
+    {
+      game_app::RaceSession session(levelIndex);
+      const int count = game::LevelsConfig::Instance().LevelsCount();
+      if (count > 0) figures.level = game::LevelsConfig::Instance().GetLevelConfigByIndex(levelIndex % count).levelPrefabName;
+      const int frames = static_cast<int>(seconds / kFrame + 0.5);
+      figures.frameMilliseconds.reserve(static_cast<size_t>(frames));
+      figures.drawCalls.reserve(static_cast<size_t>(frames));
+      figures.drawMilliseconds.reserve(static_cast<size_t>(frames));
+      figures.audioMilliseconds.reserve(static_cast<size_t>(frames));
+      figures.levelStartMilliseconds.reserve(static_cast<size_t>(frames));
+      const int warmUpFrames = static_cast<int>(kAllocationWarmUpSeconds / kFrame);
+      for (int frame = 0; frame < frames; ++frame) {
+        player.BeforeFrame(engine::Time::unscaledTime(), respawned);
+        respawned = false;
+        levelStarted = false;
+        const long long allocationsBefore = test::AllocationCount();
+        const Clock::time_point start = Clock::now();
+        engine.RunFrame(kFrame);
+        const double milliseconds =
+            std::chrono::duration<double, std::milli>(Clock::now() - start).count() - audioMilliseconds;
+        const long long allocations = test::AllocationCount() - allocationsBefore;
+        if (levelStarted) {
+          figures.levelStartMilliseconds.push_back(milliseconds);
+          continue;
+        }
+        figures.frameMilliseconds.push_back(milliseconds);
+        figures.drawMilliseconds.push_back(drawMilliseconds);
+        figures.audioMilliseconds.push_back(audioMilliseconds);
+        figures.drawCalls.push_back(pipeline.lastFrameStats().drawCalls);
+        if (frame < warmUpFrames) continue;
+        figures.allocations += allocations;
+        ++figures.allocationFrames;
+      }
+    }
+    events.CarRespawned.Unsubscribe(onRespawn);
+    events.LevelStarting.Unsubscribe(onLevel);
+    game::PlayerCarControls::SetSource(nullptr);
+    engine.Shutdown();
+  }
+  framework::StaticInstances::ResetForTests();  // the ticker and singletons of this run's engine
+  return figures;
+}
+
+double Percentile(std::vector<double> values, double share) {
+  if (values.empty()) return 0.0;
+  std::sort(values.begin(), values.end());
+  const size_t index = std::min(values.size() - 1, static_cast<size_t>(share * static_cast<double>(values.size())));
+  return values[index];
+}
+
+double Mean(const std::vector<double>& values) {
+  double sum = 0.0;
+  for (double v : values) sum += v;
+  return values.empty() ? 0.0 : sum / static_cast<double>(values.size());
+}
+
+double Max(const std::vector<double>& values) { return values.empty() ? 0.0 : *std::max_element(values.begin(), values.end()); }
+
+void PrintRow(const RunFigures& f) {
+  const std::vector<double> calls(f.drawCalls.begin(), f.drawCalls.end());
+  std::printf("%-9s %7zu %8.3f %8.3f %8.3f %8.3f %8.3f %8.3f %7.1f %6.0f %9.3f %7zu %8.1f\n", f.level.c_str(),
+              f.frameMilliseconds.size(), Mean(f.frameMilliseconds), Percentile(f.frameMilliseconds, 0.5),
+              Percentile(f.frameMilliseconds, 0.99), Max(f.frameMilliseconds), Mean(f.drawMilliseconds),
+              Mean(f.audioMilliseconds), Mean(calls), Max(calls),
+              f.allocationFrames > 0 ? static_cast<double>(f.allocations) / f.allocationFrames : 0.0,
+              f.levelStartMilliseconds.size(), Max(f.levelStartMilliseconds));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  PinToOneCore();
+  const double seconds = argc > 1 ? std::max(1.0, std::atof(argv[1])) : 60.0;
+  const uint32_t seed = argc > 2 ? static_cast<uint32_t>(std::strtoul(argv[2], nullptr, 10)) : 1u;
+  std::vector<int> levels;
+  for (int i = 3; i < argc; ++i) levels.push_back(std::max(0, std::atoi(argv[i])));
+  if (levels.empty()) levels.push_back(0);
+
+  std::vector<RunFigures> runs;
+  for (int level : levels) runs.push_back(Run(level, seconds, seed));
+
+  std::printf("\n%.0f s races, 8 cars, frames of 1/90 s, seed %u, one core; milliseconds per frame\n\n", seconds, seed);
+  std::printf("%-9s %7s %8s %8s %8s %8s %8s %8s %7s %6s %9s %7s %8s\n", "level", "frames", "mean", "median", "p99",
+              "max", "draw", "audio", "calls", "max", "alloc/fr", "starts", "start ms");
+  bool met = true;
+  for (const RunFigures& run : runs) {
+    PrintRow(run);
+    const int maxCalls = run.drawCalls.empty() ? 0 : *std::max_element(run.drawCalls.begin(), run.drawCalls.end());
+    met = met && Percentile(run.frameMilliseconds, 0.99) <= kGoalMilliseconds && maxCalls <= kGoalDrawCalls;
+  }
+  std::printf("\nframes: racing frames; draw: the mean share of building the draw lists; audio: offline mixing,\n"
+              "not counted in the frame (a device mixes on its own thread); starts: frames in which the next\n"
+              "level of the cycle was loaded and started, left out of the other columns (start ms: the slowest);\n"
+              "alloc/fr: heap allocations per racing frame from %.0f s on\n", kAllocationWarmUpSeconds);
+  std::printf("goal: racing frames at most %.0f ms (99th percentile) and %d draw calls: %s\n", kGoalMilliseconds,
+              kGoalDrawCalls, met ? "met" : "MISSED");
+  return 0;
+}
