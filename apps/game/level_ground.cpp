@@ -31,18 +31,20 @@ constexpr float kCellSize = 10.0f;
 constexpr float kFineReach = 200.0f;
 constexpr float kOuterGrowth = 1.5f;
 // Below the surface where a grid point lies under the road.
-constexpr float kBelowRoadSurface = 0.6f;
+constexpr float kBelowRoadSurface = 0.3f;
 // Within kKeptNearRoad of the road the ground keeps the road's height; from there to kRelaxedFarOut
 // it relaxes more and more towards its neighbours, so the seams between sections of road at
 // different heights become slopes instead of steps.
-constexpr float kKeptNearRoad = 10.0f;
+constexpr float kKeptNearRoad = 16.0f;
 constexpr float kRelaxedFarOut = 60.0f;
 constexpr int kRelaxPasses = 12;
 // The road is checked against the ground this often along a span and across it.
 constexpr int kChecksAlongSpan = 3;
 constexpr int kChecksAcross = 13;
-// Buckets of the index over the road's spans.
+// Buckets of the index over the road's spans, and how far round a grid point they are searched;
+// points farther from the road take their nearest road point from their neighbours.
 constexpr float kBucketSize = 40.0f;
+constexpr float kSearchReach = 2.0f * kBucketSize;
 // Cells per mesh block along each axis: 150 m of fine cells.
 constexpr size_t kBlockCells = static_cast<size_t>(engine::StaticBatching::kDefaultCellSize / kCellSize);
 // Linear fog is complete at its end; exponential fog is taken as hiding at 99 %.
@@ -61,8 +63,11 @@ struct Span {
 // The point of the road nearest to a grid point seen from above.
 struct RoadNear {
   float distanceSquared = std::numeric_limits<float>::infinity();
+  Vector2 point;        // seen from above
   float height = 0.0f;  // of the road there
   bool under = false;   // the grid point lies under the road
+
+  bool found() const { return std::isfinite(distanceSquared); }
 
   // Nearer wins; under two roads at once (a bridge over a road), the lower one.
   bool Better(const RoadNear& other) const {
@@ -84,7 +89,8 @@ RoadNear NearestOnSpan(const Span& span, Vector2 p) {
   const Vector3 point = Vector3::LerpUnclamped(left, right, Mathf::Clamp01(u));
   RoadNear near;
   near.under = t >= 0.0f && t <= 1.0f && u >= 0.0f && u <= 1.0f;
-  near.distanceSquared = near.under ? 0.0f : (p - Flat(point)).SqrMagnitude();
+  near.point = Flat(point);
+  near.distanceSquared = near.under ? 0.0f : (p - near.point).SqrMagnitude();
   near.height = point.y;
   return near;
 }
@@ -119,7 +125,8 @@ class SpanIndex {
   Vector2 max() const { return max_; }
   const std::vector<Span>& spans() const { return spans_; }
 
-  RoadNear Nearest(Vector2 p) const {
+  // The nearest road point within `reach`; none beyond it.
+  RoadNear Nearest(Vector2 p, float reach) const {
     // The buckets seen from the point's projection onto the index: every point of a bucket r rings
     // out lies at least (r - 1) buckets from there, and the projection only adds distance.
     const Vector2 projected = Vector2::Max(min_, Vector2::Min(max_, p));
@@ -130,7 +137,7 @@ class SpanIndex {
     RoadNear best;
     for (int ring = 0; ring <= rings; ++ring) {
       const float gap = static_cast<float>(std::max(0, ring - 1)) * kBucketSize;
-      if (best.distanceSquared <= outside + gap * gap) break;
+      if (best.distanceSquared <= outside + gap * gap || outside + gap * gap > reach * reach) break;
       for (int r = row - ring; r <= row + ring; ++r) {
         if (r < 0 || r >= rows_) continue;
         const bool edgeRow = r == row - ring || r == row + ring;
@@ -140,7 +147,7 @@ class SpanIndex {
         }
       }
     }
-    return best;
+    return best.distanceSquared <= reach * reach ? best : RoadNear{};
   }
 
  private:
@@ -272,16 +279,51 @@ GroundGrid GroundGrid::Build(const std::vector<game::RoadSlice>& slices, float r
   const size_t width = grid.xs_.size();
   const size_t count = width * grid.zs_.size();
 
+  // The nearest road point: searched among the spans near the road, then handed on from
+  // neighbour to neighbour out to the rest of the grid (sweeps there and back, as distance
+  // transforms do). Far out the relaxing below blurs what small error that leaves.
+  std::vector<RoadNear> nearest(count);
+  for (size_t j = 0; j < grid.zs_.size(); ++j)
+    for (size_t i = 0; i < width; ++i) nearest[j * width + i] = index.Nearest({grid.xs_[i], grid.zs_[j]}, kSearchReach);
+  auto handOn = [&](size_t v, size_t from) {
+    const RoadNear& other = nearest[from];
+    if (!other.found()) return;
+    const float distance = (Vector2{grid.xs_[v % width], grid.zs_[v / width]} - other.point).SqrMagnitude();
+    if (distance < nearest[v].distanceSquared) nearest[v] = {distance, other.point, other.height, false};
+  };
+  const size_t rows = grid.zs_.size();
+  for (int sweep = 0; sweep < 2; ++sweep) {
+    for (size_t j = 0; j < rows; ++j) {
+      for (size_t i = 0; i < width; ++i) {
+        const size_t v = j * width + i;
+        if (i > 0) handOn(v, v - 1);
+        if (j > 0) {
+          handOn(v, v - width);
+          if (i > 0) handOn(v, v - width - 1);
+          if (i + 1 < width) handOn(v, v - width + 1);
+        }
+      }
+    }
+    for (size_t j = rows; j-- > 0;) {
+      for (size_t i = width; i-- > 0;) {
+        const size_t v = j * width + i;
+        if (i + 1 < width) handOn(v, v + 1);
+        if (j + 1 < rows) {
+          handOn(v, v + width);
+          if (i + 1 < width) handOn(v, v + width + 1);
+          if (i > 0) handOn(v, v + width - 1);
+        }
+      }
+    }
+  }
+
   // The nearest road's height, and how freely each point may follow its neighbours.
   grid.heights_.resize(count);
   std::vector<float> freedom(count);
-  for (size_t j = 0; j < grid.zs_.size(); ++j) {
-    for (size_t i = 0; i < width; ++i) {
-      const RoadNear near = index.Nearest({grid.xs_[i], grid.zs_[j]});
-      const size_t v = j * width + i;
-      grid.heights_[v] = near.height - (near.under ? kBelowRoadSurface : kGroundBelowRoadEdge);
-      freedom[v] = Mathf::InverseLerp(kKeptNearRoad, kRelaxedFarOut, std::sqrt(near.distanceSquared));
-    }
+  for (size_t v = 0; v < count; ++v) {
+    const RoadNear& near = nearest[v];
+    grid.heights_[v] = near.height - (near.under ? kBelowRoadSurface : kGroundBelowRoadEdge);
+    freedom[v] = Mathf::InverseLerp(kKeptNearRoad, kRelaxedFarOut, std::sqrt(near.distanceSquared));
   }
 
   std::vector<float> relaxed(count);
@@ -322,6 +364,16 @@ float GroundGrid::HeightAt(float x, float z) const {
   const std::array<float, 4> weights = CellWeights(fx, fz);
   return weights[0] * height(i, j) + weights[1] * height(i + 1, j) + weights[2] * height(i, j + 1) +
          weights[3] * height(i + 1, j + 1);
+}
+
+float GroundGrid::LowestAround(float x, float z, float radius) const {
+  constexpr int kAround = 8;
+  float lowest = HeightAt(x, z);
+  for (int k = 0; k < kAround; ++k) {
+    const float angle = 2.0f * Mathf::PI * static_cast<float>(k) / static_cast<float>(kAround);
+    lowest = std::min(lowest, HeightAt(x + radius * Mathf::Cos(angle), z + radius * Mathf::Sin(angle)));
+  }
+  return lowest;
 }
 
 std::vector<std::shared_ptr<engine::Mesh>> GroundMeshes(const GroundGrid& grid, engine::Color color) {
@@ -387,8 +439,7 @@ float MainCameraFarPlane() {
   return camera != nullptr ? camera->farClipPlane() : kDefaultFarPlane;
 }
 
-void DressGround(game::LevelPrefabConfig& level, float reach) {
-  const GroundGrid grid = GroundGrid::Build(level.RoadSlices(), reach);
+void DressGround(game::LevelPrefabConfig& level, const GroundGrid& grid) {
   if (grid.empty()) return;
   engine::Color color = game::SceneryGround::kDefaultColor;
   if (engine::Transform* scenery = level.transform().Find("Scenery"))

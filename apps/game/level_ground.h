@@ -42,6 +42,9 @@ class GroundGrid {
   // The surface on the meshes' own triangles (each cell split from its low corner to its high one);
   // clamped to the grid's edge outside it.
   float HeightAt(float x, float z) const;
+  // The lowest of the surface at (x, z) and round it at `radius`: where a piece of that footprint
+  // stands without floating on a slope.
+  float LowestAround(float x, float z, float radius) const;
 
  private:
   std::vector<float> xs_;
@@ -59,8 +62,8 @@ float GroundReach(const engine::RenderSettings& settings, float farPlane);
 // The main camera's, or the camera default when there is none yet.
 float MainCameraFarPlane();
 
-// Adds the level's "Ground": its meshes on one shared "Lit" material, in the colour baked on the
-// "Scenery" object. A level without road slices gets none.
-void DressGround(game::LevelPrefabConfig& level, float reach);
+// Adds the level's "Ground": the grid's meshes on one shared "Lit" material, in the colour baked on
+// the "Scenery" object. Nothing for an empty grid (a level without road slices).
+void DressGround(game::LevelPrefabConfig& level, const GroundGrid& grid);
 
 }  // namespace game_app

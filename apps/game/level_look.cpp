@@ -32,6 +32,9 @@ constexpr float kRockSize = 2.0f;
 constexpr float kRockStretch = 1.8f;  // the plain rock is a flat stone; beside a road it stands as a boulder
 constexpr float kBarrierLength = 4.0f;
 constexpr float kBarrierHeight = 0.9f;
+// A piece stands at the lowest ground this far out of its footprint radius: most shapes are
+// narrower at the base than their footprint.
+constexpr float kFootprintOnGround = 0.5f;
 
 struct BuildingShape {
   engine::Vector3 size;
@@ -96,10 +99,10 @@ void DressWalls(game::LevelPrefabConfig& level, const game::LevelConfig& config)
   AddWall(level.gameObject(), right, color, level.IsRaceTrackLooped(), material);
 }
 
-// Each piece below the level's "Scenery" object gets its shape (one mesh per kind, variant and
-// colour, shared) and the one scenery material; combining them then leaves one mesh per cell,
-// whatever the mix of kinds and colours.
-void DressScenery(game::LevelPrefabConfig& level) {
+// Each piece below the level's "Scenery" object is set on the ground and gets its shape (one mesh
+// per kind, variant and colour, shared) and the one scenery material; combining them then leaves
+// one mesh per cell, whatever the mix of kinds and colours.
+void DressScenery(game::LevelPrefabConfig& level, const GroundGrid& ground) {
   engine::Transform* scenery = level.transform().Find("Scenery");
   if (scenery == nullptr) return;
   const std::vector<game::SceneryPiece*> pieces = scenery->gameObject().GetComponentsInChildren<game::SceneryPiece>();
@@ -124,6 +127,13 @@ void DressScenery(game::LevelPrefabConfig& level) {
     }
     engine::GameObject& object = piece->gameObject();
     object.transform().SetLocalScale(engine::Vector3::one * piece->scale);
+    if (!ground.empty()) {
+      // Onto the ground, which away from the road slopes between sections at different heights.
+      engine::Vector3 at = level.transform().InverseTransformPoint(object.transform().position());
+      const game::SceneryKindInfo* info = game::FindSceneryKind(piece->kind);
+      at.y = ground.LowestAround(at.x, at.z, info->footprintRadius * piece->scale * kFootprintOnGround);
+      object.transform().SetPosition(level.transform().TransformPoint(at));
+    }
     object.AddComponent<engine::MeshFilter>()->SetSharedMesh(found->second);
     object.AddComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
   }
@@ -162,8 +172,10 @@ std::shared_ptr<engine::Mesh> SceneryMesh(game::SceneryKind kind, int variant, e
 void DressLevel(game::LevelPrefabConfig& level, const game::LevelConfig& config) {
   DressRoad(level, config);
   DressWalls(level, config);
-  DressScenery(level);
-  DressGround(level, GroundReach(engine::RenderSettings::Current(), MainCameraFarPlane()));
+  const GroundGrid ground =
+      GroundGrid::Build(level.RoadSlices(), GroundReach(engine::RenderSettings::Current(), MainCameraFarPlane()));
+  DressScenery(level, ground);
+  DressGround(level, ground);
 }
 
 }  // namespace game_app

@@ -13,6 +13,7 @@
 #include "engine/resources/template.h"
 #include "engine/serialize/json_text.h"
 #include "game/race/track/level_prefab_config.h"
+#include "game/race/track/scenery_ground.h"
 #include "tests/support/engine_fixture.h"
 #include "tools/trackbake/track_baker.h"
 
@@ -175,7 +176,8 @@ TEST_F(SceneryTemplateTest, PiecesLoadFromTheLevelTemplateOnTheSceneryLayer) {
   ScenerySet set = Set(10.0f, 5.0f, 30.0f);
   set.kinds[0].colors = {{0.6f, 1.2f, 0.5f, 1.0f}};
   set.kinds[0].variants = {0, 2, 4};
-  const TrackDescription description = Track({{300.0f}}, false, set);
+  TrackDescription description = Track({{300.0f}}, false, set);
+  description.groundColor = {0.7f, 0.55f, 0.3f, 1.0f};
   trackbake::BakeResult baked = trackbake::BakeTrack(description);
   ASSERT_TRUE(baked.ok());
   const std::vector<trackbake::SceneryPlacement> pieces =
@@ -209,6 +211,10 @@ TEST_F(SceneryTemplateTest, PiecesLoadFromTheLevelTemplateOnTheSceneryLayer) {
   // them. The pieces load switched off, out of the engine's per-frame lists: they have nothing to run.
   EXPECT_TRUE(root->GetComponentsInChildren<engine::MeshFilter>().empty());
   for (const game::SceneryPiece* piece : loaded) EXPECT_FALSE(piece->enabled());
+  const game::SceneryGround* ground = root->GetComponent<game::SceneryGround>();
+  ASSERT_NE(ground, nullptr);
+  EXPECT_EQ(ground->color, description.groundColor);
+  EXPECT_FALSE(ground->enabled());
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
   EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
 }

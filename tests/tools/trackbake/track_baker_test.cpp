@@ -96,6 +96,9 @@ TEST(TrackBakerTest, RefusesUnusableDescriptions) {
   TrackDescription badModifier = Description({{300.0f}});
   badModifier.modifiers.push_back({"ShadowArea", 0.5f, 0.2f});
   EXPECT_TRUE(Mentions(BakeTrack(badModifier), "0 <= from <= to <= 1"));
+  TrackDescription badGround = Description({{300.0f}});
+  badGround.groundColor = {0.5f, 1.5f, 0.5f, 1.0f};
+  EXPECT_TRUE(Mentions(BakeTrack(badGround), "groundColor needs r, g and b from 0 to 1"));
 }
 
 TEST(TrackBakerTest, TemplateCarriesTheLevelRootRoadWallsAndPlacements) {
@@ -107,6 +110,7 @@ TEST(TrackBakerTest, TemplateCarriesTheLevelRootRoadWallsAndPlacements) {
   cone.lateral = 2.0f;
   cone.points = {{110.0f, 0.0f}, {120.0f, 1.0f}};
   description.placements.push_back(cone);
+  description.groundColor = {0.8f, 0.7f, 0.5f, 1.0f};
   trackbake::BakeResult baked = BakeTrack(description);
   ASSERT_TRUE(baked.ok());
   const engine::Json level = trackbake::WriteLevelTemplate(description, baked.slices);
@@ -127,6 +131,13 @@ TEST(TrackBakerTest, TemplateCarriesTheLevelRootRoadWallsAndPlacements) {
   EXPECT_EQ(placed.at("children").size(), 2u);
   EXPECT_NEAR(placed.at("position").at("x").get<float>(), 2.0f, 1e-3f);
   EXPECT_NEAR(placed.at("position").at("z").get<float>(), 100.0f, 1e-3f);
+  // The ground's colour rides on "Scenery" as plain data, switched off like the pieces.
+  const engine::Json& scenery = children.at(4);
+  EXPECT_EQ(scenery.at("name"), "Scenery");
+  const engine::Json& ground = scenery.at("components").at(0);
+  EXPECT_EQ(ground.at("type"), "SceneryGround");
+  EXPECT_EQ(ground.at("enabled"), false);
+  EXPECT_NEAR(ground.at("fields").at("color").at("g").get<float>(), 0.7f, 1e-6f);
 }
 
 }  // namespace
