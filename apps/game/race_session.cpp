@@ -17,6 +17,7 @@
 #include "game/data/parameters/camera_parameters.h"
 #include "game/data/the.h"
 #include "game/flow/camera/camera_animator.h"
+#include "game/flow/camera/camera_behaviour_base.h"
 #include "game/flow/camera/follow_car_camera_behaviour.h"
 #include "game/flow/sound/game_music_player.h"
 #include "game/race/cars/player_car_actor.h"
@@ -108,9 +109,16 @@ void RaceSession::StartLevel(int index) {
   game::The::EventManager().LevelStarting.Invoke(levelIndex_);
   race_ = std::make_unique<race_runner::RaceStart>(cars, race_runner::LapsOnCurrentLevel(config.levelPrefabName, config.lapsNumber));
 
+  // As the game's race start does: the camera stands at the start-screen pose by the player's car
+  // and blends into the chase, rather than easing in from wherever the last level left it.
+  const game::CameraParameters::Data& view = game::CameraParameters::InstanceData();
   auto* animator = cameraObject_->GetComponent<game::CameraAnimator>();
-  animator->SetCameraBehaviour(std::make_shared<game::FollowCarCameraBehaviour>(
-      *car_, game::CameraParameters::InstanceData(), *level.GetRoadSlicesMap(), framework::EUpdateLayer::Physics));
+  animator->SetCameraRelativeToTransform(car_->transform(), view.StartScreenParameters, false, true);
+  animator->SetFov(view.StartScreenFov());
+  animator->BlendCameraBehaviours(std::make_shared<game::CameraStaticBehaviour>(),
+                                  std::make_shared<game::FollowCarCameraBehaviour>(
+                                      *car_, view, *level.GetRoadSlicesMap(), framework::EUpdateLayer::Physics),
+                                  view.StartScreenToGameTransitionTime, view.StartScreenToGameTransitionCurve);
   game::InputController::Instance().SetIsActive(true);
   engine::Log::Info(engine::Format("Race on {0}: level {1} of {2}.", config.levelPrefabName, levelIndex_ + 1, count));
 }

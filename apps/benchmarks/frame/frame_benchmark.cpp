@@ -148,8 +148,6 @@ RunFigures Run(int levelIndex, double seconds, uint32_t seed) {
     auto onRespawn = events.CarRespawned.Subscribe([&](game::CarActor* car) {
       if (car == game::PlayerCarActor::Current()) respawned = true;
     });
-    auto dbg = events.PlayerFinished.Subscribe([&] { auto* c = game::PlayerCarActor::Current(); std::fprintf(stderr, "finished t=%.2f d=%.1f\n", engine::Time::time(), c->DistanceFromStart()); });
-    auto dbg2 = events.LevelStarting.Subscribe([&](int i) { auto* c = game::PlayerCarActor::Current(); std::fprintf(stderr, "start %d t=%.2f d=%.1f\n", i, engine::Time::time(), c->DistanceFromStart()); });
     bool levelStarted = false;
     auto onLevel = events.LevelStarting.Subscribe([&](int) { levelStarted = true; });
     {

@@ -1,7 +1,8 @@
 // The race as the game runs it, drawn into a recording backend: every car on the grid (the player's
 // and the seven opponents) wears four tyre models that follow their wheel colliders as the cars
 // roll and the front wheels steer, the player's tyres are drawn where its interpolated car is
-// drawn, and the frame stays within the draw-call budget.
+// drawn, and the frame stays within the draw-call budget. After the player's finish the next level
+// takes the place of the finished one.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,10 +20,13 @@
 #include "engine/render/pose_interpolation.h"
 #include "engine/render/render_pipeline.h"
 #include "engine/resources/resource_store.h"
+#include "game/data/catalogues/levels_config.h"
+#include "game/data/the.h"
 #include "game/race/cars/car_actor.h"
 #include "game/race/cars/player_car_actor.h"
 #include "game/race/cars/race_cars.h"
 #include "game/race/input/player_car_controls.h"
+#include "game/race/track/level_prefab_config.h"
 #include "sdk/vehicle_visuals/wheel_visual.h"
 #include "tests/framework/framework_test.h"
 
@@ -59,9 +63,9 @@ struct Tyre {
   engine::Transform* model;
 };
 
-class RaceWheelsTest : public test::FrameworkTest {
+class RaceSessionTest : public test::FrameworkTest {
  protected:
-  RaceWheelsTest() {
+  RaceSessionTest() {
     inputSystem = std::make_unique<engine::InputSystem>(input);
     input.Add(0.0, engine::InputEvent::ScreenSize(kScreenWidth, kScreenHeight));
     FingerDown(0.0, kScreenWidth * 0.5f);
@@ -110,7 +114,7 @@ class RaceWheelsTest : public test::FrameworkTest {
   std::unique_ptr<game_app::RaceSession> session;
 };
 
-TEST_F(RaceWheelsTest, EveryCarWearsFourTyresThatRollAndSteerWithItsWheels) {
+TEST_F(RaceSessionTest, EveryCarWearsFourTyresThatRollAndSteerWithItsWheels) {
   const std::vector<engine::Ref<game::CarActor>>& cars = game::RaceCars::All();
   ASSERT_EQ(cars.size(), static_cast<size_t>(kCarsOnGrid));
   for (const engine::Ref<game::CarActor>& car : cars) {
@@ -147,7 +151,26 @@ TEST_F(RaceWheelsTest, EveryCarWearsFourTyresThatRollAndSteerWithItsWheels) {
   for (const engine::Ref<game::CarActor>& car : cars) ExpectModelsFollowColliders(*car);
 }
 
-TEST_F(RaceWheelsTest, ThePlayersTyresAreDrawnWithItsInterpolatedCarWithinTheBudget) {
+TEST_F(RaceSessionTest, TheNextLevelReplacesTheFinishedOne) {
+  Frames(90, kFrame);
+  const game::LevelsConfig& levels = game::LevelsConfig::Instance();
+  ASSERT_GT(levels.LevelsCount(), 1);
+  engine::Ref<game::LevelPrefabConfig> finished(game::LevelPrefabConfig::Current());
+  ASSERT_TRUE(finished);
+  game::The::EventManager().PlayerFinished.Invoke();
+  Frames(static_cast<int>(3.5f / kFrame), kFrame);
+
+  EXPECT_FALSE(finished) << "the finished level is gone, with its road, walls and triggers";
+  const std::vector<game::LevelPrefabConfig*> loaded = engine.FindObjectsOfType<game::LevelPrefabConfig>(true);
+  ASSERT_EQ(loaded.size(), 1u);
+  EXPECT_EQ(loaded[0], game::LevelPrefabConfig::Current());
+  EXPECT_EQ(loaded[0]->gameObject().name(), levels.GetLevelConfigByIndex(1).levelPrefabName);
+  ASSERT_EQ(game::RaceCars::All().size(), static_cast<size_t>(kCarsOnGrid));
+  for (const engine::Ref<game::CarActor>& car : game::RaceCars::All())
+    EXPECT_TRUE(car && car->gameObject().activeInHierarchy());
+}
+
+TEST_F(RaceSessionTest, ThePlayersTyresAreDrawnWithItsInterpolatedCarWithinTheBudget) {
   Frames(200, kFrame);
   game::CarActor& player = *game::PlayerCarActor::Current();
   const auto* interpolation = player.GetComponent<engine::PoseInterpolation>();
