@@ -89,7 +89,8 @@ class Component : public Object {
   bool startQueued_ = false;
   bool freePending_ = false;
   unsigned callbacks_ = kUpdate | kLateUpdate | kFixedUpdate;
-  int activeIndex_ = -1;  // slot in the engine's list of enabled components
+  // Slots in the engine's per-hook call lists (Update, LateUpdate, FixedUpdate); -1 when not in one.
+  int callSlots_[3] = {-1, -1, -1};
 };
 
 }  // namespace engine

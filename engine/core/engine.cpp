@@ -68,10 +68,10 @@ void Engine::RunFrame(float unscaledDelta) {
   RunPendingStarts();
   RunFixedSteps();
   RunPendingStarts();
-  CallOnActive(Component::kUpdate, &Component::Update, "Update");
+  CallOnActive(kUpdateCalls, &Component::Update, "Update");
   ResumeRoutines(false);
   RunInvocations();
-  CallOnActive(Component::kLateUpdate, &Component::LateUpdate, "LateUpdate");
+  CallOnActive(kLateUpdateCalls, &Component::LateUpdate, "LateUpdate");
   RunHooks(FramePhase::Render);
   ResumeRoutines(true);
   RunHooks(FramePhase::EndOfFrame);
@@ -89,7 +89,7 @@ void Engine::RunFixedSteps() {
     t.fixedTime += t.fixedDeltaTime;
     t.inFixedTimeStep = true;
     t.deltaTime = t.fixedDeltaTime;
-    CallOnActive(Component::kFixedUpdate, &Component::FixedUpdate, "FixedUpdate");
+    CallOnActive(kFixedUpdateCalls, &Component::FixedUpdate, "FixedUpdate");
     RunHooks(FramePhase::PhysicsStep);
     ++steps;
   }
@@ -100,12 +100,29 @@ void Engine::RunFixedSteps() {
   t.deltaTime = t.frameDeltaTime;
 }
 
-void Engine::CallOnActive(unsigned mask, void (Component::*hook)(), const char* what) {
-  for (size_t i = 0; i < active_.size(); ++i) {
-    Component* c = active_[i];
-    if (c == nullptr || !c->started_ || (c->callbacks_ & mask) == 0) continue;
+namespace {
+constexpr unsigned CallBit(int list) { return 1u << list; }  // kUpdate, kLateUpdate, kFixedUpdate
+}  // namespace
+
+void Engine::CallOnActive(CallList list, void (Component::*hook)(), const char* what) {
+  static_assert(CallBit(kUpdateCalls) == Component::kUpdate && CallBit(kLateUpdateCalls) == Component::kLateUpdate &&
+                CallBit(kFixedUpdateCalls) == Component::kFixedUpdate);
+  std::vector<Component*>& calls = callLists_[list];
+  for (size_t i = 0; i < calls.size(); ++i) {
+    Component* c = calls[i];
+    if (c == nullptr || !c->started_) continue;
     Guard(*c, what, [&] { (c->*hook)(); });
+    // The base hook cleared its bit: the component does not override it and is not called again.
+    if ((c->callbacks_ & CallBit(list)) == 0) LeaveCallList(*c, list);
   }
+}
+
+void Engine::LeaveCallList(Component& c, int list) {
+  const int slot = c.callSlots_[list];
+  if (slot < 0) return;
+  callLists_[list][static_cast<size_t>(slot)] = nullptr;
+  c.callSlots_[list] = -1;
+  callListsHaveGaps_ = true;
 }
 
 void Engine::RunPendingStarts() {
@@ -201,8 +218,11 @@ void Engine::Deactivate(GameObject& object) {
 void Engine::EnableComponent(Component& c) {
   if (c.enabledHook_) return;
   c.enabledHook_ = true;
-  c.activeIndex_ = static_cast<int>(active_.size());
-  active_.push_back(&c);
+  for (int list = 0; list < kCallListCount; ++list) {
+    if ((c.callbacks_ & CallBit(list)) == 0) continue;
+    c.callSlots_[list] = static_cast<int>(callLists_[list].size());
+    callLists_[list].push_back(&c);
+  }
   if (!c.started_ && !c.startQueued_) {
     c.startQueued_ = true;
     pendingStart_.push_back(&c);
@@ -213,8 +233,7 @@ void Engine::EnableComponent(Component& c) {
 void Engine::DisableComponent(Component& c) {
   if (!c.enabledHook_) return;
   c.enabledHook_ = false;
-  if (c.activeIndex_ >= 0) active_[static_cast<size_t>(c.activeIndex_)] = nullptr;
-  c.activeIndex_ = -1;
+  for (int list = 0; list < kCallListCount; ++list) LeaveCallList(c, list);
   StopRoutinesOf(c);
   Guard(c, "OnDisable", [&] { c.OnDisable(); });
 }
@@ -266,43 +285,53 @@ void Engine::FreePending() {
   CleanRoutines();
   std::erase_if(invocations_, [](const Invocation& i) { return i.cancelled; });
   std::erase_if(hooks_, [](const Hook& h) { return !h.call; });
-  // OnDestroy may destroy more; bounded so a cycle of re-creations cannot hang the frame.
-  for (int pass = 0; freeNeeded_ && pass < 16; ++pass) {
-    freeNeeded_ = false;
-    for (size_t i = 0; i < objects_.size(); ++i) {
-      GameObject& object = *objects_[i];
-      for (size_t k = 0; k < object.components_.size(); ++k) {
-        Component& c = *object.components_[k];
-        if (!c.freePending_ || !c.created_) continue;
-        c.created_ = false;  // OnDestroy runs once
-        if (&c != object.transform_) Guard(c, "OnDestroy", [&] { c.OnDestroy(); });
+  // Most frames destroy nothing: the walks over every object and component run only when
+  // something was.
+  if (freeNeeded_) {
+    // OnDestroy may destroy more; bounded so a cycle of re-creations cannot hang the frame.
+    for (int pass = 0; freeNeeded_ && pass < 16; ++pass) {
+      freeNeeded_ = false;
+      for (size_t i = 0; i < objects_.size(); ++i) {
+        GameObject& object = *objects_[i];
+        for (size_t k = 0; k < object.components_.size(); ++k) {
+          Component& c = *object.components_[k];
+          if (!c.freePending_ || !c.created_) continue;
+          c.created_ = false;  // OnDestroy runs once
+          if (&c != object.transform_) Guard(c, "OnDestroy", [&] { c.OnDestroy(); });
+        }
       }
     }
+    freeNeeded_ = false;  // past the bound, the rest is freed without its OnDestroy
+    std::erase_if(pendingStart_, [](Component* c) { return c->freePending_; });
+    for (auto& object : objects_)
+      if (object->freePending_) {
+        Transform* parent = object->transform_->parent_;
+        if (parent != nullptr && !parent->gameObject().freePending_) object->transform_->DetachFromParent();
+      } else if (std::erase_if(object->components_, [](const std::unique_ptr<Component>& c) { return c->freePending_; }) > 0) {
+        ++object->componentsChangeCount_;
+      }
+    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->freePending_; });
   }
-  std::erase_if(pendingStart_, [](Component* c) { return c->freePending_; });
-  for (auto& object : objects_)
-    if (object->freePending_) {
-      Transform* parent = object->transform_->parent_;
-      if (parent != nullptr && !parent->gameObject().freePending_) object->transform_->DetachFromParent();
-    } else {
-      std::erase_if(object->components_, [](const std::unique_ptr<Component>& c) { return c->freePending_; });
-    }
-  std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->freePending_; });
-  CompactActive();
+  CompactCallLists();
   std::erase_if(scenes_, [this](const std::unique_ptr<Scene>& scene) {
     if (scene->loaded_ || scene.get() == activeScene_) return false;
     return std::none_of(objects_.begin(), objects_.end(), [&](const auto& o) { return o->scene_ == scene.get(); });
   });
 }
 
-void Engine::CompactActive() {
-  size_t out = 0;
-  for (Component* c : active_) {
-    if (c == nullptr) continue;
-    c->activeIndex_ = static_cast<int>(out);
-    active_[out++] = c;
+void Engine::CompactCallLists() {
+  if (!callListsHaveGaps_) return;
+  callListsHaveGaps_ = false;
+  for (int list = 0; list < kCallListCount; ++list) {
+    std::vector<Component*>& calls = callLists_[list];
+    size_t out = 0;
+    for (Component* c : calls) {
+      if (c == nullptr) continue;
+      c->callSlots_[list] = static_cast<int>(out);
+      calls[out++] = c;
+    }
+    calls.resize(out);
   }
-  active_.resize(out);
 }
 
 // ---------------------------------------------------------------- scenes

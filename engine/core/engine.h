@@ -169,8 +169,11 @@ class Engine {
 
   void RunHooks(FramePhase phase);
   void RunPendingStarts();
-  void CallOnActive(unsigned mask, void (Component::*hook)(), const char* what);
-  void CompactActive();
+  // The per-frame hooks, each with its own list of the enabled components that still override it.
+  enum CallList { kUpdateCalls, kLateUpdateCalls, kFixedUpdateCalls, kCallListCount };
+  void CallOnActive(CallList list, void (Component::*hook)(), const char* what);
+  void LeaveCallList(Component& component, int list);
+  void CompactCallLists();
   void CleanRoutines();
   void RunFixedSteps();
   void ProcessSceneLoads();
@@ -187,9 +190,12 @@ class Engine {
   std::vector<std::shared_ptr<SceneLoadOperation>> pendingLoads_;
 
   std::vector<std::unique_ptr<GameObject>> objects_;
-  std::vector<Component*> active_;  // enabled components in enable order; null slots compacted at frame end
+  // Enabled components per hook, in enable order; a component leaves a list when it is disabled or
+  // its base hook runs (it does not override it). Null slots are compacted at the frame's end.
+  std::vector<Component*> callLists_[kCallListCount];
+  bool callListsHaveGaps_ = false;
   std::vector<Component*> pendingStart_;
-  bool freeNeeded_ = false;
+  bool freeNeeded_ = false;  // something was destroyed: the frame's end walks the objects to free it
   std::vector<DelayedDestroy> delayedDestroys_;
 
   std::vector<std::unique_ptr<RoutineRunner>> routines_;

@@ -71,6 +71,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   Component& raw = *component;
   raw.gameObject_ = this;
   components_.push_back(std::move(component));
+  ++componentsChangeCount_;
   if (!destroyed()) Engine::Current().OnAttached(raw);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // A named scene object: an own active flag, tag, layer, a Transform and components it owns.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -106,6 +107,9 @@ class GameObject final : public Object {
   }
 
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // Moves on whenever a component is added to or freed from this object, so a cache of what the
+  // components are (which of them implement an interface) knows when to look again.
+  uint32_t componentsChangeCount() const { return componentsChangeCount_; }
 
  private:
   friend class Engine;
@@ -125,6 +129,7 @@ class GameObject final : public Object {
   Scene* scene_ = nullptr;
   Transform* transform_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
+  uint32_t componentsChangeCount_ = 0;
 };
 
 // Destroys the object (with its children) or the component: it reads as null at once and leaves

@@ -19,6 +19,7 @@ const Matrix4x4& Transform::localToWorldMatrix() const {
 void Transform::MarkDirty() {
   if (dirty_) return;  // children of a dirty transform are dirty already
   dirty_ = true;
+  ++worldChangeCount_;  // a clean matrix was read since the last count, so a reader sees the change
   for (Transform* child : children_) child->MarkDirty();
 }
 

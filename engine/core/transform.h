@@ -1,5 +1,6 @@
 #pragma once
 // Position, rotation and scale in a parent/child hierarchy (left-handed, y up).
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -41,6 +42,9 @@ class Transform final : public Component {
   void SetForward(const Vector3& forward) { SetRotation(Quaternion::LookRotation(forward)); }
 
   const Matrix4x4& localToWorldMatrix() const;
+  // Moves on whenever the world matrix may have changed (this transform's pose or a parent's):
+  // a reader that kept the value from its last look skips the work while it is the same.
+  uint32_t worldChangeCount() const { return worldChangeCount_; }
   Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().Inverse(); }
 
   Vector3 TransformPoint(const Vector3& point) const { return localToWorldMatrix().MultiplyPoint3x4(point); }
@@ -83,6 +87,7 @@ class Transform final : public Component {
   std::vector<Transform*> children_;
   mutable Matrix4x4 localToWorld_ = Matrix4x4::identity;
   mutable bool dirty_ = true;
+  uint32_t worldChangeCount_ = 0;  // counts the moves from clean to dirty
 };
 
 }  // namespace engine

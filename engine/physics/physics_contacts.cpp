@@ -140,27 +140,62 @@ void PhysicsWorld::Deliver(Collider& self, Collider& other, EventKind kind, cons
       collision.contacts[static_cast<size_t>(i)] = point;
     }
   }
+  auto tell = [&](Component& component, PhysicsListener& listener) {
+    if (component.destroyed() || !component.isActiveAndEnabled()) return;
+    Engine::Guard(component, HookName(static_cast<int>(kind)), [&] {
+      switch (kind) {
+        case EventKind::TriggerEnter: listener.OnTriggerEnter(other); break;
+        case EventKind::TriggerStay: listener.OnTriggerStay(other); break;
+        case EventKind::TriggerExit: listener.OnTriggerExit(other); break;
+        case EventKind::CollisionEnter: listener.OnCollisionEnter(collision); break;
+      }
+    });
+  };
   GameObject* objects[2] = {&self.gameObject(), nullptr};
   if (Rigidbody* body = self.attachedRigidbody(); body != nullptr && &body->gameObject() != objects[0])
     objects[1] = &body->gameObject();
-  for (GameObject* object : objects) {
+  for (size_t side = 0; side < 2; ++side) {
+    GameObject* object = objects[side];
     if (object == nullptr) continue;
+    // A copy: a callback may remove this collider, and its cache with it. Components are only
+    // freed at the frame's end, so a callback can only add some behind the cached ones.
+    ListenerCache cached;
+    if (self.state_ != nullptr && Gather(self.state_->listeners[side], *object)) cached = self.state_->listeners[side];
     const auto& components = object->components();
+    int next = 0;  // the next cached listener
     for (size_t i = 0; i < components.size(); ++i) {
       Component* component = components[i].get();
-      if (component->destroyed() || !component->isActiveAndEnabled()) continue;
-      auto* listener = dynamic_cast<PhysicsListener*>(component);
-      if (listener == nullptr) continue;
-      Engine::Guard(*component, HookName(static_cast<int>(kind)), [&] {
-        switch (kind) {
-          case EventKind::TriggerEnter: listener->OnTriggerEnter(other); break;
-          case EventKind::TriggerStay: listener->OnTriggerStay(other); break;
-          case EventKind::TriggerExit: listener->OnTriggerExit(other); break;
-          case EventKind::CollisionEnter: listener->OnCollisionEnter(collision); break;
-        }
-      });
+      if (i < cached.size) {
+        if (next >= cached.count || cached.indices[static_cast<size_t>(next)] != i) continue;
+        tell(*component, *cached.listeners[static_cast<size_t>(next++)]);
+      } else if (auto* listener = dynamic_cast<PhysicsListener*>(component)) {
+        tell(*component, *listener);
+      }
     }
   }
+}
+
+bool PhysicsWorld::Gather(ListenerCache& cache, const GameObject& object) {
+  if (cache.objectId == object.instanceId() && cache.componentsChangeCount == object.componentsChangeCount())
+    return cache.count >= 0;
+  cache.objectId = object.instanceId();
+  cache.componentsChangeCount = object.componentsChangeCount();
+  const auto& components = object.components();
+  cache.size = components.size();
+  cache.count = 0;
+  for (size_t i = 0; i < components.size(); ++i) {
+    auto* listener = dynamic_cast<PhysicsListener*>(components[i].get());
+    if (listener == nullptr) continue;
+    if (cache.count == ListenerCache::kCapacity) {
+      cache.count = -1;
+      cache.size = 0;
+      return false;
+    }
+    cache.indices[static_cast<size_t>(cache.count)] = i;
+    cache.listeners[static_cast<size_t>(cache.count)] = listener;
+    ++cache.count;
+  }
+  return true;
 }
 
 }  // namespace engine

@@ -225,6 +225,7 @@ void PhysicsWorld::Attach(ColliderState& state) {
   // changes when the object follows its transform (SyncOwnObject).
   state.object->setActivationState(body != nullptr ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
   state.syncedMatrix = state.collider->transform().localToWorldMatrix();
+  state.syncedChangeCount = state.collider->transform().worldChangeCount();
   state.object->setWorldTransform(ColliderWorldPose(*state.collider));
   world_.addCollisionObject(state.object.get());
   ownObjects_.push_back(&state);
@@ -251,9 +252,13 @@ void PhysicsWorld::Detach(ColliderState& state) {
 }
 
 void PhysicsWorld::SyncOwnObject(ColliderState& state) {
-  // The cached world matrix tells cheaply whether the transform moved at all (bit for bit: a
-  // spurious difference only costs the pose comparison below).
-  const Matrix4x4& matrix = state.collider->transform().localToWorldMatrix();
+  // Hundreds of still wall triggers: the transform's change count skips them without a look at
+  // their matrix. The cached world matrix then tells whether the transform moved at all (bit for
+  // bit: a spurious difference only costs the pose comparison below).
+  const Transform& transform = state.collider->transform();
+  if (transform.worldChangeCount() == state.syncedChangeCount) return;
+  const Matrix4x4& matrix = transform.localToWorldMatrix();
+  state.syncedChangeCount = transform.worldChangeCount();
   if (std::memcmp(&matrix, &state.syncedMatrix, sizeof(Matrix4x4)) == 0) return;
   state.syncedMatrix = matrix;
   const btTransform pose = ColliderWorldPose(*state.collider);

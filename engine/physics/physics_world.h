@@ -40,6 +40,19 @@ struct PhysicsOwner {
   BodyState* body = nullptr;  // for a trigger on a body: that body
 };
 
+// The components of one object that implement PhysicsListener, in component order, so that the
+// trigger stays of every step need no cast per component. Room for a few, made with the state: a
+// first contact mid-race allocates nothing; an object with more listeners is walked each time.
+struct ListenerCache {
+  static constexpr int kCapacity = 8;
+  int objectId = 0;  // instance ids are never reused, unlike addresses
+  uint32_t componentsChangeCount = 0;
+  size_t size = 0;  // the object's component count then
+  int count = -1;   // listeners kept; -1: not gathered, or too many to keep
+  std::array<size_t, kCapacity> indices{};
+  std::array<PhysicsListener*, kCapacity> listeners{};
+};
+
 struct ColliderState {
   Collider* collider = nullptr;
   std::unique_ptr<btCollisionShape> shape;
@@ -52,6 +65,8 @@ struct ColliderState {
   PhysicsOwner owner;
   btDbvtNode* rayTarget = nullptr;  // a solid static collider's leaf in the ray tree
   Matrix4x4 syncedMatrix;           // the transform's world matrix when the object last followed it
+  std::array<ListenerCache, 2> listeners;  // of the collider's object and of its body's object
+  uint32_t syncedChangeCount = 0;   // the transform's worldChangeCount() then
 };
 
 struct WheelState {
@@ -175,6 +190,8 @@ class PhysicsWorld {
   void Dispatch();
   void SendExits(ColliderState& state);
   void Deliver(Collider& self, Collider& other, EventKind kind, const Event* event, bool selfIsA);
+  // Brings the cache up to date with the object's components; false when they do not fit in it.
+  static bool Gather(ListenerCache& cache, const GameObject& object);
 
   Engine& engine_;
   Engine::HookToken hook_ = 0;

@@ -19,9 +19,7 @@ constexpr double kMaxReferencesPerTriangle = 32.0;
 constexpr double kMaxBlocksPerTriangle = 4.0;
 constexpr double kMinBlocks = 64.0;
 
-struct FlatBox {
-  float minX, maxX, minZ, maxZ;
-};
+using FlatBox = TriangleRayGrid::FlatBox;
 
 FlatBox TriangleBox(const std::vector<btVector3>& vertices, const std::vector<int>& indices, size_t triangle) {
   const btVector3& a = vertices[static_cast<size_t>(indices[triangle * 3])];
@@ -57,7 +55,8 @@ TriangleRayGrid::TriangleRayGrid(const std::vector<btVector3>& vertices, const s
 void TriangleRayGrid::Build() {
   const size_t count = indices_.size() / 3;
   if (count == 0) return;
-  std::vector<FlatBox> boxes(count);
+  boxes_.resize(count);
+  std::vector<FlatBox>& boxes = boxes_;
   FlatBox bounds{kInfinity, -kInfinity, kInfinity, -kInfinity};
   double extentSum = 0.0;
   for (size_t t = 0; t < count; ++t) {
@@ -120,12 +119,15 @@ int TriangleRayGrid::CellSlot(int column, int row) const {
   return block < 0 ? -1 : block + (row % kBlockSide) * kBlockSide + column % kBlockSide;
 }
 
-void TriangleRayGrid::TestCell(int column, int row, btTriangleRaycastCallback& triangles) const {
+void TriangleRayGrid::TestCell(int column, int row, const FlatBox& segment, btTriangleRaycastCallback& triangles) const {
   const int slot = CellSlot(column, row);
   if (slot < 0) return;
   const int end = cellStart_[static_cast<size_t>(slot) + 1];
   for (int k = cellStart_[static_cast<size_t>(slot)]; k < end; ++k) {
     const int t = triangles_[static_cast<size_t>(k)];
+    // Every hit Bullet accepts lies in the triangle's grown box and on the segment.
+    const FlatBox& box = boxes_[static_cast<size_t>(t)];
+    if (box.maxX < segment.minX || box.minX > segment.maxX || box.maxZ < segment.minZ || box.minZ > segment.maxZ) continue;
     const size_t first = static_cast<size_t>(t) * 3;
     btVector3 corners[3] = {vertices_[static_cast<size_t>(indices_[first])], vertices_[static_cast<size_t>(indices_[first + 1])],
                             vertices_[static_cast<size_t>(indices_[first + 2])]};
@@ -154,8 +156,10 @@ void TriangleRayGrid::Cast(const btVector3& from, const btVector3& to, btTriangl
   };
   float nextC = firstCrossing(from.x(), dx, minX_, c);
   float nextR = firstCrossing(from.z(), dz, minZ_, r);
+  const FlatBox segment{std::min(from.x(), to.x()), std::max(from.x(), to.x()), std::min(from.z(), to.z()),
+                        std::max(from.z(), to.z())};
   for (;;) {
-    TestCell(c, r, triangles);
+    TestCell(c, r, segment, triangles);
     const float next = std::min(nextC, nextR);
     if (next > t1 || triangles.m_hitFraction <= next) return;  // a later cell holds only farther hits
     if (nextC < nextR) {

@@ -11,6 +11,11 @@ namespace engine {
 
 class TriangleRayGrid {
  public:
+  // A triangle's box seen along y, grown a little as Bullet's hit test is (see the .cpp).
+  struct FlatBox {
+    float minX, maxX, minZ, maxZ;
+  };
+
   // The mesh's vertices and index triples, kept by the caller for the grid's life.
   TriangleRayGrid(const std::vector<btVector3>& vertices, const std::vector<int>& indices);
 
@@ -25,7 +30,8 @@ class TriangleRayGrid {
 
   void Build();
   int CellSlot(int column, int row) const;  // index into cellStart_, or -1 for an empty block
-  void TestCell(int column, int row, btTriangleRaycastCallback& triangles) const;
+  // Tests the cell's triangles whose box meets `segment`, the box of the ray's whole track.
+  void TestCell(int column, int row, const FlatBox& segment, btTriangleRaycastCallback& triangles) const;
 
   const std::vector<btVector3>& vertices_;
   const std::vector<int>& indices_;
@@ -36,6 +42,8 @@ class TriangleRayGrid {
   std::vector<int> blockSlot_;  // per block: its first cell's slot, or -1
   std::vector<int> cellStart_;  // the cell in slot s lists triangles_[cellStart_[s] .. cellStart_[s + 1])
   std::vector<int> triangles_;
+  std::vector<FlatBox> boxes_;  // per triangle: a cell lists triangles whose box overlaps a wide
+                                // cell, most of which a near-vertical ray misses by its box alone
 };
 
 }  // namespace engine

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+ParticleSystem::ParticleSystem() { particles_.reserve(static_cast<size_t>(main_.maxParticles)); }
+
 template <typename Action>
 void ParticleSystem::ForSelfAndChildren(bool withChildren, Action action) {
   action(*this);

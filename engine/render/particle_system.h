@@ -48,7 +48,9 @@ class ParticleSystem final : public Component {
     float rateOverTime = 10.0f;  // particles per second
   };
 
-  ParticleSystem() = default;
+  // Room for maxParticles is made here, so a system first played mid-race (an inactive effect
+  // object) allocates nothing.
+  ParticleSystem();
 
   MainModule& main() { return main_; }
   const MainModule& main() const { return main_; }

@@ -112,4 +112,31 @@ TEST_F(ContactsTest, CollisionMatrixSeparatesPair) {
   EXPECT_NEAR(solid->transform().position().y, 0.5f, 0.02f);
 }
 
+// Listeners are remembered per collider; these change them while contacts go on.
+TEST_F(ContactsTest, ListenersAddedOrRemovingTheColliderMidContactAreHeardAsBefore) {
+  struct DisableOnEnter final : engine::Component, engine::PhysicsListener {
+    void OnTriggerEnter(engine::Collider&) override { GetComponent<engine::BoxCollider>()->SetEnabled(false); }
+  };
+  StaticTrigger("Gate", {0, 0, 0});
+  GameObject* car = Mover("Car", {0, 0, 0}, Vector3::zero, false);
+  PhysicsRecorder& first = *car->AddComponent<PhysicsRecorder>();
+  Frames(3, 0.02f);
+  ASSERT_EQ(first.calls, (std::vector<std::string>{"enter Gate"}));
+  const int staysBefore = first.stays;
+  PhysicsRecorder& late = *car->AddComponent<PhysicsRecorder>();  // joins while the car stays inside
+  Frames(2, 0.02f);
+  EXPECT_EQ(first.stays, staysBefore + 2);
+  EXPECT_EQ(late.stays, 2);
+  EXPECT_TRUE(late.calls.empty());
+
+  // The first listener takes the collider away on entry: its exit goes out at once, and the
+  // listener behind it still hears the entry after that.
+  GameObject* other = Mover("Other", {0.5f, 0, 0}, Vector3::zero, false);
+  other->AddComponent<DisableOnEnter>();
+  PhysicsRecorder& behind = *other->AddComponent<PhysicsRecorder>();
+  Frames(2, 0.02f);
+  EXPECT_EQ(behind.calls, (std::vector<std::string>{"exit Gate", "enter Gate"}));
+  EXPECT_FALSE(other->GetComponent<engine::BoxCollider>()->enabled());
+}
+
 }  // namespace

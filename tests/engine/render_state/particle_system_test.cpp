@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/render/particle_system.h"
+#include "tests/support/allocations/allocation_counter.h"
 #include "tests/support/engine_fixture.h"
 
 namespace {
@@ -112,6 +113,22 @@ TEST_F(ParticleSystemTest, OneShotSystemEmitsForItsDurationAndParticlesRoundTrip
   system.Emit(4);
   EXPECT_EQ(4, system.particleCount());
   EXPECT_FALSE(system.isPlaying());
+}
+
+// A crash effect waits on an inactive object and first plays mid-race: its particles need no heap.
+TEST_F(ParticleSystemTest, FirstPlayOfAnEffectMadeInactiveAllocatesNothing) {
+  engine::GameObject* effect = engine::GameObject::Create("Explosion", nullptr, false);
+  ParticleSystem& system = *effect->AddComponent<ParticleSystem>();
+  system.main().playOnAwake = false;
+  system.main().maxParticles = 40;
+  system.emission().rateOverTime = 100.0f;
+  effect->SetActive(true);
+  Frame(kStep);
+  const int64_t before = test::AllocationCount();
+  system.Play();
+  Frames(5, kStep);
+  EXPECT_EQ(0, test::AllocationCount() - before);
+  EXPECT_EQ(40, system.particleCount());
 }
 
 }  // namespace
