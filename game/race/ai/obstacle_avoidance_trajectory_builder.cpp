@@ -139,7 +139,7 @@ void ObstacleAvoidanceTrajectoryBuilder::BuildMovementWindowsFromObstaclesBuffer
   for (ObstacleBounds* obstacle : obstacles) {
     if (obstacle == nullptr) break;
     const float distance = obstacle->DistanceFromRaceTrackStart();
-    const float halfRoadWidth = roadSlicesMap.EvaluateByDistance(distance).width * 0.5f;
+    const float halfRoadWidth = roadSlicesMap.SpanByDistance(distance).Width() * 0.5f;
     const float left = obstacle->LeftSideLateraloffset();
     const float right = obstacle->RightSideLateralOffset();
     const float halfLength = obstacle->Bounds().extents.z;

@@ -180,17 +180,17 @@ void CarActor::LocateOnTrack(const engine::Vector3& bodyPosition) {
 
 float CarActor::GetMaxLateralOffsetAllowed() const {
   if (roadSlicesMap == nullptr) return 0.0f;
-  return MaxLateralOffsetAllowed(roadSlicesMap->EvaluateByDistance(m_DistanceFromStart + TargetPositionOffset()));
+  return MaxLateralOffsetAllowed(roadSlicesMap->SpanByDistance(m_DistanceFromStart + TargetPositionOffset()).Width());
 }
 
-float CarActor::MaxLateralOffsetAllowed(const RoadSliceNative& ahead) const {
-  return CarLateralOffsetLimits::MaxLateralOffsetAllowed(currentPositionRoadSlice.width, ahead.width, carBounds.extents.x);
+float CarActor::MaxLateralOffsetAllowed(float aheadWidth) const {
+  return CarLateralOffsetLimits::MaxLateralOffsetAllowed(currentPositionRoadSlice.width, aheadWidth, carBounds.extents.x);
 }
 
 engine::Vector3 CarActor::CalculateTargetPoint(float deltaTime) {
-  // One evaluation of the slice ahead serves the allowed range and the target point.
-  const RoadSliceNative ahead = roadSlicesMap->EvaluateByDistance(m_DistanceFromStart + TargetPositionOffset());
-  const float allowed = MaxLateralOffsetAllowed(ahead);
+  // The slice ahead gives the allowed range and the target point; only those parts are evaluated.
+  const RoadSliceSpan ahead = roadSlicesMap->SpanByDistance(m_DistanceFromStart + TargetPositionOffset());
+  const float allowed = MaxLateralOffsetAllowed(ahead.Width());
   targetPositionTargetLateralOffset = engine::Mathf::Clamp(targetPositionTargetLateralOffset, -allowed, allowed);
   targetPositionCurrentLateralOffsetValue =
       engine::Mathf::Clamp(targetPositionCurrentLateralOffsetValue, -allowed, allowed);
@@ -198,10 +198,11 @@ engine::Vector3 CarActor::CalculateTargetPoint(float deltaTime) {
       targetPositionCurrentLateralOffsetValue, targetPositionTargetLateralOffset, lateralOffsetSmoothingVelocity,
       TargetPositionLateralOffsetChangeSmoothingTime(), TargetPositionLateralOffsetChangeSmoothingMaxSpeed(), deltaTime);
 
-  const engine::Vector3 point = ahead.GetRoadSlicePointByLateralOffset(targetPositionCurrentLateralOffsetValue).position;
+  const engine::Vector3 point = ahead.PointByLateralOffset(targetPositionCurrentLateralOffsetValue).position;
+  const engine::Vector3 normal = ahead.Normal();
   engine::RaycastHit hit;
-  if (CarPhysicsQueries::Current().Raycast(point + ahead.Normal() * RaycastToRoadForTargetPointCalculationVerticalOffset,
-                                           -ahead.Normal(), RaycastToRoadForTargetPointCalculationLength,
+  if (CarPhysicsQueries::Current().Raycast(point + normal * RaycastToRoadForTargetPointCalculationVerticalOffset,
+                                           -normal, RaycastToRoadForTargetPointCalculationLength,
                                            RaycastMasksAndLayers::RoadLayerMask(), hit))
     return hit.point;
   return point;
@@ -248,8 +249,8 @@ void CarActor::PositionOnRoadSurface(engine::Vector3& position, engine::Quaterni
     engine::Vector3 local = transform().InverseTransformPoint(wheel->transform().position());
     local.y = 0.0f;
     const engine::Vector3 inRoad = roadRotationInverse.MultiplyVector(tilted * local);
-    const RoadSlicePoint point = map.EvaluateByDistance(m_DistanceFromStart + inRoad.z)
-                                     .GetRoadSlicePointByLateralOffset(inRoad.x + targetPositionCurrentLateralOffsetValue);
+    const RoadSlicePoint point =
+        map.EvaluateRoadSlicePoint(m_DistanceFromStart + inRoad.z, inRoad.x + targetPositionCurrentLateralOffsetValue);
     normalSum += point.normal;
     const engine::Vector3 base = carMatrix.MultiplyPoint3x4(local);
     engine::RaycastHit hit;

@@ -147,8 +147,8 @@ class CarActor : public engine::Component, public framework::IRegisterableUpdata
  private:
   void LocateOnTrack(const engine::Vector3& bodyPosition);
   engine::Vector3 CalculateTargetPoint(float deltaTime);
-  // GetMaxLateralOffsetAllowed with the slice at the target point's distance already evaluated.
-  float MaxLateralOffsetAllowed(const RoadSliceNative& ahead) const;
+  // GetMaxLateralOffsetAllowed with the width of the slice at the target point's distance.
+  float MaxLateralOffsetAllowed(float aheadWidth) const;
   // Mean hit point and normal of the wheel rays that reach the road; counts the hits.
   void SampleRoadUnderWheels(engine::Vector3& roadPoint, engine::Vector3& roadNormal);
   void PositionOnRoadSurface(engine::Vector3& position, engine::Quaternion& rotation) const;

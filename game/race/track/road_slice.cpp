@@ -34,16 +34,18 @@ float LocalHeightGap(const Matrix4x4& inverse, Vector3 a, Vector3 b) {
   return engine::Mathf::Abs(inverse.MultiplyPoint(a).y - inverse.MultiplyPoint(b).y);
 }
 
-// The lateral lookup shared by both slice forms: the first pair whose upper sample reaches v.
-template <class PointAt>
-RoadSlicePoint PointByLateralOffset(float width, int count, PointAt pointAt, float lateralOffset) {
+// The lateral lookup shared by every slice form: the first pair whose upper sample reaches v.
+// `offsetAt(i)` is sample i's lateral offset, `pointAt(i)` the sample.
+template <class OffsetAt, class PointAt>
+RoadSlicePoint PointByLateralOffset(float width, int count, OffsetAt offsetAt, PointAt pointAt, float lateralOffset) {
   const float half = width * 0.5f;
   const float v = engine::Mathf::Clamp(lateralOffset, -half, half);
   for (int i = 0; i + 1 < count; ++i) {
-    const RoadSlicePoint& lower = pointAt(i);
-    const RoadSlicePoint& upper = pointAt(i + 1);
-    if (upper.lateralOffset >= v)
+    if (offsetAt(i + 1) >= v) {
+      const RoadSlicePoint lower = pointAt(i);
+      const RoadSlicePoint upper = pointAt(i + 1);
       return RoadSlicePoint::Lerp(lower, upper, SpanFraction(lower.lateralOffset, upper.lateralOffset, v));
+    }
   }
   return pointAt(count - 1);
 }
@@ -94,9 +96,9 @@ RoadSlice RoadSlice::Lerp(const RoadSlice& a, const RoadSlice& b, float t) {
 }
 
 RoadSlicePoint RoadSlice::GetRoadSlicePointByLateralOffset(float lateralOffset) const {
+  auto pointAt = [this](int i) -> const RoadSlicePoint& { return points.at(static_cast<size_t>(i)); };
   return PointByLateralOffset(
-      width, static_cast<int>(points.size()), [this](int i) -> const RoadSlicePoint& { return points.at(static_cast<size_t>(i)); },
-      lateralOffset);
+      width, static_cast<int>(points.size()), [&](int i) { return pointAt(i).lateralOffset; }, pointAt, lateralOffset);
 }
 
 void RoadSliceNative::CalculateRotationAndTRSMatrices() {
@@ -123,7 +125,19 @@ RoadSliceNative RoadSliceNative::Lerp(const RoadSliceNative& a, const RoadSliceN
 
 RoadSlicePoint RoadSliceNative::GetRoadSlicePointByLateralOffset(float lateralOffset) const {
   return PointByLateralOffset(
-      width, kRoadSlicePointCount, [this](int i) -> const RoadSlicePoint& { return Point(i); }, lateralOffset);
+      width, kRoadSlicePointCount, [this](int i) { return Point(i).lateralOffset; },
+      [this](int i) -> const RoadSlicePoint& { return Point(i); }, lateralOffset);
+}
+
+RoadSlicePoint RoadSliceNative::LerpPointByLateralOffset(const RoadSliceNative& a, const RoadSliceNative& b, float t,
+                                                         float lateralOffset) {
+  // The same expressions as Lerp and RoadSlicePoint::Lerp, so the values are the same.
+  t = Clamp01(t);
+  const float width = a.width + (b.width - a.width) * t;
+  return PointByLateralOffset(
+      width, kRoadSlicePointCount,
+      [&](int i) { return a.Point(i).lateralOffset + (b.Point(i).lateralOffset - a.Point(i).lateralOffset) * t; },
+      [&](int i) { return RoadSlicePoint::Lerp(a.Point(i), b.Point(i), t); }, lateralOffset);
 }
 
 }  // namespace game

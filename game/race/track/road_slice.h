@@ -98,6 +98,10 @@ struct RoadSliceNative {
   void CalculateRotationAndTRSMatrices();
   static RoadSliceNative Lerp(const RoadSliceNative& a, const RoadSliceNative& b, float t);
   RoadSlicePoint GetRoadSlicePointByLateralOffset(float lateralOffset) const;
+  // Lerp(a, b, t).GetRoadSlicePointByLateralOffset(lateralOffset), interpolating only the samples
+  // the lookup reads and no matrix.
+  static RoadSlicePoint LerpPointByLateralOffset(const RoadSliceNative& a, const RoadSliceNative& b, float t,
+                                                 float lateralOffset);
 
  private:
   static constexpr RoadSlicePoint RoadSliceNative::*kPoints[kRoadSlicePointCount] = {

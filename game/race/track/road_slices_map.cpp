@@ -13,8 +13,34 @@ using engine::Vector3;
 
 bool RoadSlicesMap::OptimizeProjectionCalculation = false;
 
-RoadSliceNative RoadSliceByDistanceEvaluationJob::Execute() const {
-  if (roadSlices.empty()) return RoadSliceNative{};
+namespace {
+
+const RoadSliceNative kNoSlice{};
+
+}  // namespace
+
+RoadSliceNative RoadSliceSpan::Slice() const {
+  return upper_ != nullptr ? RoadSliceNative::Lerp(*lower_, *upper_, t_) : *lower_;
+}
+
+float RoadSliceSpan::Width() const {
+  if (upper_ == nullptr) return lower_->width;
+  const float t = engine::Mathf::Clamp01(t_);
+  return lower_->width + (upper_->width - lower_->width) * t;
+}
+
+engine::Vector3 RoadSliceSpan::Normal() const {
+  return upper_ != nullptr ? SlerpDirection(lower_->centerPoint.normal, upper_->centerPoint.normal, t_)
+                           : lower_->Normal();
+}
+
+RoadSlicePoint RoadSliceSpan::PointByLateralOffset(float lateralOffset) const {
+  return upper_ != nullptr ? RoadSliceNative::LerpPointByLateralOffset(*lower_, *upper_, t_, lateralOffset)
+                           : lower_->GetRoadSlicePointByLateralOffset(lateralOffset);
+}
+
+RoadSliceSpan RoadSliceByDistanceEvaluationJob::Span() const {
+  if (roadSlices.empty()) return {kNoSlice, nullptr, 0.0f};
   float d = distanceFromStartOfTargetRoadSlice;
   if (isTrackLooped == 1) {
     if (d > trackLength) {
@@ -33,10 +59,10 @@ RoadSliceNative RoadSliceByDistanceEvaluationJob::Execute() const {
     const RoadSliceNative& upper = roadSlices[static_cast<size_t>(i)];
     if (d <= upper.distanceFromStart) {
       const RoadSliceNative& lower = roadSlices[static_cast<size_t>(i - 1)];
-      return RoadSliceNative::Lerp(lower, upper, SpanFraction(lower.distanceFromStart, upper.distanceFromStart, d));
+      return {lower, &upper, SpanFraction(lower.distanceFromStart, upper.distanceFromStart, d)};
     }
   }
-  return roadSlices.back();
+  return {roadSlices.back(), nullptr, 0.0f};
 }
 
 std::string RoadSlicesMap::FindBakedSlicesFault(const std::vector<RoadSlice>& roadSlices) {
@@ -62,6 +88,7 @@ RoadSlicesMap::RoadSlicesMap(std::vector<RoadSlice>& roadSlices, Modifiers raceT
     }
     CalculateRoadSlicesGroups();
     CalculateAcceptanceBalls();
+    CalculateBallGrid();
   }
   CalculateRoadSlicesIndexesByDistanceCache();
   RaceTrackDistancesCalculator::Resolve(*this);
@@ -121,13 +148,17 @@ RoadSliceNative RoadSlicesMap::EvaluateByDistance(float distanceFromStart, bool 
 }
 
 RoadSliceNative RoadSlicesMap::EvaluateByDistanceInEditMode(float distanceFromStart) const {
+  return SpanByDistance(distanceFromStart).Slice();
+}
+
+RoadSliceSpan RoadSlicesMap::SpanByDistance(float distanceFromStart) const {
   RoadSliceByDistanceEvaluationJob job;
   job.roadSlices = roadSlicesNative_;
   job.roadSliceIndexesByDistanceData = roadSliceIndexesByDistanceData_;
   job.isTrackLooped = m_IsLooped ? 1 : 0;
   job.trackLength = m_TrackLength;
   job.distanceFromStartOfTargetRoadSlice = distanceFromStart;
-  return job.Execute();
+  return job.Span();
 }
 
 RoadSliceNative RoadSlicesMap::Evaluate(float percent, bool skipCliffs) const {
@@ -139,8 +170,8 @@ RoadSliceNative RoadSlicesMap::Evaluate(float percent, bool skipCliffs) const {
 }
 
 RoadSlicePoint RoadSlicesMap::EvaluateRoadSlicePoint(float distanceFromStart, float lateralOffset,
-                                                     bool skipCliffs) const {
-  return EvaluateByDistance(distanceFromStart, skipCliffs).GetRoadSlicePointByLateralOffset(lateralOffset);
+                                                     bool /*skipCliffs*/) const {
+  return SpanByDistance(distanceFromStart).PointByLateralOffset(lateralOffset);
 }
 
 bool RoadSlicesMap::IsAccepted(int index, Vector3 local) const {
@@ -184,12 +215,74 @@ void RoadSlicesMap::CalculateAcceptanceBalls() {
   }
 }
 
+void RoadSlicesMap::CalculateBallGrid() {
+  ballGrid_ = {};
+  if (acceptanceBalls_.empty()) return;
+  // A ball's reach on the ground, padded so rounding never leaves out a cell the ball touches.
+  const auto reach = [](const AcceptanceBall& ball) { return std::sqrt(ball.radiusSqr) * 1.001f + 0.01f; };
+  float minX = engine::Mathf::Infinity, minZ = engine::Mathf::Infinity;
+  float maxX = -engine::Mathf::Infinity, maxZ = -engine::Mathf::Infinity;
+  for (const AcceptanceBall& ball : acceptanceBalls_) {
+    const float r = reach(ball);
+    minX = engine::Mathf::Min(minX, ball.center.x - r);
+    minZ = engine::Mathf::Min(minZ, ball.center.z - r);
+    maxX = engine::Mathf::Max(maxX, ball.center.x + r);
+    maxZ = engine::Mathf::Max(maxZ, ball.center.z + r);
+  }
+  // 20 m cells, coarser when the track spreads so far that the grid would pass 65 536 cells.
+  const float area = (maxX - minX) * (maxZ - minZ);
+  const float cell = engine::Mathf::Max(BallGridCellSize, std::sqrt(area / 65536.0f));
+  BallGrid& grid = ballGrid_;
+  grid.originX = minX;
+  grid.originZ = minZ;
+  grid.cellSize = cell;
+  grid.columns = static_cast<int>((maxX - minX) / cell) + 1;
+  grid.rows = static_cast<int>((maxZ - minZ) / cell) + 1;
+  const auto column = [&](float x) {
+    return engine::Mathf::Clamp(static_cast<int>((x - grid.originX) / cell), 0, grid.columns - 1);
+  };
+  const auto row = [&](float z) {
+    return engine::Mathf::Clamp(static_cast<int>((z - grid.originZ) / cell), 0, grid.rows - 1);
+  };
+  const auto forEachCell = [&](const AcceptanceBall& ball, auto visit) {
+    const float r = reach(ball);
+    for (int zi = row(ball.center.z - r); zi <= row(ball.center.z + r); ++zi)
+      for (int xi = column(ball.center.x - r); xi <= column(ball.center.x + r); ++xi)
+        visit(zi * grid.columns + xi);
+  };
+  std::vector<int> counts(static_cast<size_t>(grid.columns) * static_cast<size_t>(grid.rows), 0);
+  for (const AcceptanceBall& ball : acceptanceBalls_)
+    forEachCell(ball, [&](int c) { ++counts[static_cast<size_t>(c)]; });
+  grid.cellStarts.assign(counts.size() + 1, 0);
+  for (size_t c = 0; c < counts.size(); ++c) grid.cellStarts[c + 1] = grid.cellStarts[c] + counts[c];
+  grid.slices.resize(static_cast<size_t>(grid.cellStarts.back()));
+  std::vector<int> next(grid.cellStarts.begin(), grid.cellStarts.end() - 1);
+  for (size_t i = 0; i < acceptanceBalls_.size(); ++i) {
+    forEachCell(acceptanceBalls_[i], [&](int c) {
+      grid.slices[static_cast<size_t>(next[static_cast<size_t>(c)]++)] = static_cast<int>(i);
+    });
+  }
+}
+
+std::span<const int> RoadSlicesMap::SlicesWhoseBallsMayHold(Vector3 position) const {
+  const BallGrid& grid = ballGrid_;
+  if (grid.columns == 0) return {};
+  const float x = (position.x - grid.originX) / grid.cellSize;
+  const float z = (position.z - grid.originZ) / grid.cellSize;
+  // Outside the grid no ball reaches (the comparisons are false for NaN too).
+  if (!(x >= 0.0f && z >= 0.0f && x < static_cast<float>(grid.columns) && z < static_cast<float>(grid.rows))) return {};
+  const size_t cell = static_cast<size_t>(static_cast<int>(z) * grid.columns + static_cast<int>(x));
+  const std::span<const int> all(grid.slices);
+  return all.subspan(static_cast<size_t>(grid.cellStarts[cell]),
+                     static_cast<size_t>(grid.cellStarts[cell + 1] - grid.cellStarts[cell]));
+}
+
 RoadSliceNative RoadSlicesMap::ProjectByFullScan(Vector3 position) const {
   const int count = static_cast<int>(roadSlicesNative_.size());
   if (count == 0) return RoadSliceNative{};
-  // The first accepting slice, looked for among the slices whose balls hold the point; only when
-  // none accepts does the scan below run for the nearest.
-  for (int i = 0; i + 1 < count; ++i) {
+  // The first accepting slice, looked for among the slices whose balls hold the point (the grid
+  // cell's list, in slice order); only when none accepts does the scan below run for the nearest.
+  for (const int i : SlicesWhoseBallsMayHold(position)) {
     const AcceptanceBall& ball = acceptanceBalls_[static_cast<size_t>(i)];
     if ((position - ball.center).SqrMagnitude() > ball.radiusSqr) continue;
     if (IsAccepted(i, roadSlicesNative_[static_cast<size_t>(i)].m_TRSMatrixInverse.MultiplyPoint(position)))

@@ -16,6 +16,25 @@ namespace game {
 
 class RaceTrackAreaModifierBase;
 
+// The slice at a track distance before it is interpolated: the two slices around the distance and
+// the fraction between them, or one slice taken as it is. A caller that reads a part of the slice
+// evaluates only that part; each gives the value the full evaluation has. Points into the map.
+class RoadSliceSpan {
+ public:
+  RoadSliceSpan(const RoadSliceNative& lower, const RoadSliceNative* upper, float t)
+      : lower_(&lower), upper_(upper), t_(t) {}
+
+  RoadSliceNative Slice() const;
+  float Width() const;
+  engine::Vector3 Normal() const;
+  RoadSlicePoint PointByLateralOffset(float lateralOffset) const;
+
+ private:
+  const RoadSliceNative* lower_;
+  const RoadSliceNative* upper_;  // null: the lower slice as it is
+  float t_;
+};
+
 // Steps 2 to 4 of the evaluation by distance over fixed-size arrays. The map runs it at once on the
 // calling thread; it is the one evaluation path.
 struct RoadSliceByDistanceEvaluationJob {
@@ -29,7 +48,8 @@ struct RoadSliceByDistanceEvaluationJob {
   float trackLength = 0.0f;
   float distanceFromStartOfTargetRoadSlice = 0.0f;
 
-  RoadSliceNative Execute() const;
+  RoadSliceNative Execute() const { return Span().Slice(); }
+  RoadSliceSpan Span() const;
 };
 
 class RoadSlicesMap {
@@ -47,6 +67,7 @@ class RoadSlicesMap {
   static constexpr float MinVerticalOffsetAllowedToStopProjectionSearch = 10.0f;
   static constexpr int RoadSlicesPerGroup = 70;
   static constexpr float RoadSlicesGroupMargin = 10.0f;
+  static constexpr float BallGridCellSize = 20.0f;
 
   // The game's switch for the group search in Project (GlobalGameParameters'
   // OptimizeProjectionCalculation, off by default); the parameters' owner sets it.
@@ -80,6 +101,8 @@ class RoadSlicesMap {
   RoadSliceNative Evaluate(float percent, bool skipCliffs = false) const;
   RoadSlicePoint EvaluateRoadSlicePoint(float distanceFromStart, float lateralOffset, bool skipCliffs = false) const;
   RoadSliceNative EvaluateByDistanceInEditMode(float distanceFromStart) const;
+  // The slice at a distance, for callers that read only its width or one lateral point.
+  RoadSliceSpan SpanByDistance(float distanceFromStart) const;
 
   RoadSliceNative Project(engine::Vector3 position) const;
   // The group search alone: false when no group box holds the point.
@@ -99,7 +122,21 @@ class RoadSlicesMap {
     float radiusSqr = 0.0f;
   };
 
+  // The slices whose balls reach into each cell of a square grid over the ground plane, in slice
+  // order, so the scan for the first accepting slice visits only the list of the point's cell.
+  struct BallGrid {
+    float originX = 0.0f;
+    float originZ = 0.0f;
+    float cellSize = 1.0f;
+    int columns = 0;
+    int rows = 0;
+    std::vector<int> cellStarts;  // columns * rows + 1 offsets into slices
+    std::vector<int> slices;
+  };
+
   void CalculateRoadSlicesGroups();
+  void CalculateBallGrid();
+  std::span<const int> SlicesWhoseBallsMayHold(engine::Vector3 position) const;
   void CalculateRoadSlicesIndexesByDistanceCache();
   void CalculateAcceptanceBalls();
   bool IsAccepted(int index, engine::Vector3 local) const;
@@ -108,6 +145,7 @@ class RoadSlicesMap {
   std::vector<RoadSliceNative> roadSlicesNative_;
   std::vector<RoadSlicesGroup> roadSlicesGroups_;
   std::vector<AcceptanceBall> acceptanceBalls_;  // one per slice but the last, which never accepts
+  BallGrid ballGrid_;
   std::vector<RoadSlicesIndexByDistanceData> roadSliceIndexesByDistanceData_;
   Modifiers raceTrackAreaModifiers_;
   float m_TrackLength = 0.0f;

@@ -293,3 +293,64 @@ TEST_F(RoadSlicesMapTest, FullScanFindsTheFirstAcceptingSliceOfAPlainScan) {
   }
   EXPECT_GT(checked, 1000);
 }
+
+// The partial lookups must give exactly what the full evaluation gives, on a road whose width,
+// banking and sample spacing change from slice to slice (so every normal is slerped).
+TEST_F(RoadSlicesMapTest, SpanPartsAreTheFullEvaluationsValues) {
+  std::vector<game::RoadSlice> slices = test::CircleTrack(600.0f, 24);
+  for (size_t s = 0; s < slices.size(); ++s) {
+    game::RoadSlice& slice = slices[s];
+    const float bank = 0.3f * std::sin(0.7f * static_cast<float>(s));
+    slice.width = 10.0f + 4.0f * std::cos(0.5f * static_cast<float>(s));
+    slice.centerPoint.normal = (Vector3::up + slice.right * bank).Normalized();
+    for (size_t i = 0; i < slice.points.size(); ++i) {
+      const float share = static_cast<float>(i) / 6.0f - 0.5f;
+      const float offset = slice.width * share * (1.0f + 0.1f * share * share * static_cast<float>(s % 3));
+      slice.points[i] = {slice.centerPoint.position + slice.right * offset,
+                         (Vector3::up + slice.right * (bank + 0.2f * share)).Normalized(), offset};
+    }
+  }
+  slices[5].distanceFromStart = slices[4].distanceFromStart;  // a zero-length span
+  for (const bool looped : {false, true}) {
+    std::vector<game::RoadSlice> copy = slices;
+    RoadSlicesMap map(copy, {}, looped, false);
+    const float distances[] = {-30.0f, 0.0f, 0.1f, 25.0f, 37.3f, slices[4].distanceFromStart, 311.7f, 599.9f,
+                               600.0f, 640.0f};
+    const float offsets[] = {-40.0f, -7.0f, -3.3f, -0.01f, 0.0f, 1.0f, 2.5f, 6.9f, 40.0f};
+    for (const float d : distances) {
+      const game::RoadSliceSpan span = map.SpanByDistance(d);
+      const RoadSliceNative full = map.EvaluateByDistance(d);
+      EXPECT_EQ(span.Width(), full.width) << d;
+      EXPECT_EQ(span.Normal(), full.Normal()) << d;
+      for (const float offset : offsets) {
+        const game::RoadSlicePoint expected = full.GetRoadSlicePointByLateralOffset(offset);
+        const game::RoadSlicePoint actual = span.PointByLateralOffset(offset);
+        EXPECT_EQ(actual.position, expected.position) << d << " " << offset << " looped " << looped;
+        EXPECT_EQ(actual.normal, expected.normal) << d << " " << offset << " looped " << looped;
+        EXPECT_EQ(actual.lateralOffset, expected.lateralOffset) << d << " " << offset << " looped " << looped;
+        const game::RoadSlicePoint byMap = map.EvaluateRoadSlicePoint(d, offset);
+        EXPECT_EQ(byMap.position, expected.position) << d << " " << offset;
+      }
+    }
+  }
+}
+
+// A track spread over many square kilometres gets coarser grid cells; projection still finds the
+// slice under every point along it, and a point away from every slice takes the nearest frame.
+TEST_F(RoadSlicesMapTest, ProjectionOnATrackSpreadFarAndWide) {
+  const Vector3 forward = Vector3{1.0f, 0.0f, 1.0f}.Normalized();
+  std::vector<game::RoadSlice> slices;
+  for (int i = 0; i <= 800; ++i) {
+    const float d = 10.0f * static_cast<float>(i);
+    slices.push_back(test::MakeSlice(forward * d, forward, 12.0f, d));
+  }
+  RoadSlicesMap map(slices, {}, false, false);
+  const Vector3 right = Vector3::Cross(Vector3::up, forward).Normalized();
+  for (float d = 3.0f; d < 7990.0f; d += 97.3f) {
+    for (const float lateral : {-8.5f, 0.0f, 4.0f}) {
+      const Vector3 point = forward * d + right * lateral + Vector3::up * 1.0f;
+      EXPECT_NEAR(map.ProjectByFullScan(point).distanceFromStart, d, 1e-2f) << d << " " << lateral;
+    }
+  }
+  EXPECT_NEAR(map.ProjectByFullScan(forward * 9000.0f).distanceFromStart, 8000.0f, 1e-2f);
+}
