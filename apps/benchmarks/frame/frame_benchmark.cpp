@@ -4,7 +4,6 @@
 // building the draw lists; the GPU driver and the sound mixing are not in it. The player holds the finger down and drags
 // to another lane every few seconds, lifting and pressing again after a respawn.
 //   frame_benchmark [seconds = 60] [seed = 1] [level index ...]   (default: the first level)
-#include <sched.h>
 
 #include <algorithm>
 #include <chrono>
@@ -13,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/benchmarks/support/one_core.h"
 #include "apps/game/race_session.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
@@ -101,20 +101,6 @@ struct RunFigures {
   long long allocations = 0;  // over the racing frames after the warm-up
   int allocationFrames = 0;
 };
-
-void PinToOneCore() {
-  cpu_set_t allowed;
-  CPU_ZERO(&allowed);
-  if (sched_getaffinity(0, sizeof(allowed), &allowed) != 0) return;
-  for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
-    if (!CPU_ISSET(cpu, &allowed)) continue;
-    cpu_set_t one;
-    CPU_ZERO(&one);
-    CPU_SET(cpu, &one);
-    if (sched_setaffinity(0, sizeof(one), &one) != 0) std::fprintf(stderr, "could not pin to core %d\n", cpu);
-    return;
-  }
-}
 
 RunFigures Run(int levelIndex, double seconds, uint32_t seed) {
   RunFigures figures;
@@ -221,7 +207,7 @@ void PrintRow(const RunFigures& f) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  PinToOneCore();
+  benchmark_support::PinToOneCore();
   const double seconds = argc > 1 ? std::max(1.0, std::atof(argv[1])) : 60.0;
   const uint32_t seed = argc > 2 ? static_cast<uint32_t>(std::strtoul(argv[2], nullptr, 10)) : 1u;
   std::vector<int> levels;

@@ -3,7 +3,6 @@
 // process, level loads included), peak resident memory, heap allocations per physics step while
 // racing, and the race quality (opponents finishing, respawns, how close the field finishes).
 //   race_benchmark [races per level = 5] [first seed = 1] [level ...]   (default: every baked level)
-#include <sched.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -17,6 +16,7 @@
 #include "apps/benchmarks/race/allocation_probe.h"
 #include "apps/benchmarks/race/race_statistics.h"
 #include "apps/benchmarks/race/respawn_counter.h"
+#include "apps/benchmarks/support/one_core.h"
 #include "apps/race_runner/runner/bot_opponents.h"
 #include "apps/race_runner/runner/race_runner.h"
 #include "engine/core/engine.h"
@@ -36,21 +36,6 @@ constexpr double kGoalRespawnsPerOpponent = 1.0;
 constexpr double kGoalCloseRaceShare = 0.8;
 
 double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
-
-// One core, as a phone's game thread gets: the first core this process may use.
-void PinToOneCore() {
-  cpu_set_t allowed;
-  CPU_ZERO(&allowed);
-  if (sched_getaffinity(0, sizeof(allowed), &allowed) != 0) return;
-  for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
-    if (!CPU_ISSET(cpu, &allowed)) continue;
-    cpu_set_t one;
-    CPU_ZERO(&one);
-    CPU_SET(cpu, &one);
-    if (sched_setaffinity(0, sizeof(one), &one) != 0) std::fprintf(stderr, "could not pin to core %d\n", cpu);
-    return;
-  }
-}
 
 std::vector<std::string> BakedLevels() {
   std::vector<std::string> levels;
@@ -125,7 +110,7 @@ std::string Number(const char* format, double value) {
 
 int main(int argc, char** argv) {
   const Clock::time_point processStart = Clock::now();
-  PinToOneCore();
+  benchmark_support::PinToOneCore();
   const int racesPerLevel = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
   const uint32_t firstSeed = argc > 2 ? static_cast<uint32_t>(std::strtoul(argv[2], nullptr, 10)) : 1u;
   std::vector<std::string> levels(argv + std::min(argc, 3), argv + argc);
