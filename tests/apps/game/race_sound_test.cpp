@@ -26,6 +26,7 @@
 #include "game/race/cars/race_cars.h"
 #include "sdk/engine_sound/engine_sound.h"
 #include "tests/framework/framework_test.h"
+#include "tests/tools/soundgen/clip_measure.h"
 
 namespace {
 
@@ -38,12 +39,7 @@ constexpr float kAudibleDbfs = -40.0f;
 // Speeds closer than this are not told apart: the engine sound applies its input a frame late.
 constexpr float kSpeedResolution = 3.0f;
 
-float Dbfs(const std::vector<float>& samples) {
-  double sum = 0.0;
-  for (float s : samples) sum += static_cast<double>(s) * s;
-  const double rms = samples.empty() ? 0.0 : std::sqrt(sum / static_cast<double>(samples.size()));
-  return rms > 0.0 ? static_cast<float>(20.0 * std::log10(rms)) : -200.0f;
-}
+float Dbfs(const std::vector<float>& samples) { return static_cast<float>(measure::RmsDbfs(samples)); }
 
 // Interleaved stereo samples held at full scale from one frame to the next: the flat tops of a
 // clipped mix (a turned-down mix touches full scale only at single frames).
