@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/serialize/json_reader.h"
+
 namespace engine {
 namespace {
 
@@ -104,7 +106,9 @@ JsonParse ParseJson(std::string_view text) {
     return result;
   }
   try {
-    result.value = Json::parse(text.begin(), text.end());
+    // The quick reader takes the texts it fully understands; nlohmann's parser gives the value or
+    // the error text of every other one.
+    if (!TryReadJson(text, result.value)) result.value = Json::parse(text.begin(), text.end());
   } catch (const std::exception& e) {
     result.status = JsonStatus::Malformed;
     result.error = e.what();
