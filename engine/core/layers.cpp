@@ -9,7 +9,15 @@ namespace {
 constexpr std::array<std::string_view, LayerMask::kLayerCount> kLayerNames = {
     "Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI", "", "",
     "Road", "ObstacleTrigger", "Car", "Obstacle", "PitstopRender", "GarageRender", "Scenery", "Traffic",
+    "CarTrigger",
 };
+
+// Pairs every physics world starts with switched off. A car's trigger listens for other cars'
+// triggers and for obstacle triggers; against the road mesh it only cost a box-against-triangles
+// test every step.
+constexpr std::array<LayerPair, 1> kIgnoredCollisions = {{
+    {"CarTrigger", "Road"},
+}};
 
 }  // namespace
 
@@ -24,6 +32,8 @@ std::string_view LayerMask::LayerToName(int layer) {
   if (layer < 0 || layer >= kLayerCount) return {};
   return kLayerNames[static_cast<size_t>(layer)];
 }
+
+std::span<const LayerPair> LayerMask::IgnoredCollisions() { return kIgnoredCollisions; }
 
 uint32_t LayerMask::GetMask(std::initializer_list<std::string_view> names) {
   uint32_t mask = 0;

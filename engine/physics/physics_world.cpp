@@ -67,10 +67,12 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
       dispatcher_(&configuration_),
       world_(&dispatcher_, &broadphase_, &solver_, &configuration_) {
   collisionMasks_.fill(0xFFFFFFFFu);
+  for (const LayerPair& pair : LayerMask::IgnoredCollisions())
+    SetLayersCollide(LayerMask::NameToLayer(pair.first), LayerMask::NameToLayer(pair.second), false);
   broadphase_.getOverlappingPairCache()->setOverlapFilterCallback(filter_.get());
   world_.setGravity(ToBullet(gravity_));
   world_.setForceUpdateAllAabbs(false);  // sleeping static objects keep their boxes
-  broadphase_.m_prediction = 1.0f;       // boxes of moving objects reach ahead: fewer tree updates
+  broadphase_.m_prediction = 3.0f;       // boxes of moving objects reach three steps ahead: fewer tree updates
   previous_.reserve(1024);
   current_.reserve(1024);
   events_.reserve(1024);

@@ -89,6 +89,8 @@ constexpr std::array<OpponentVariant, 8> kBosses{{
 }};
 
 int CarLayer() { return engine::LayerMask::NameToLayer("Car"); }
+// The trigger box has a layer of its own, so the project's collision matrix keeps it off the road.
+int CarTriggerLayer() { return engine::LayerMask::NameToLayer("CarTrigger"); }
 
 engine::GameObject& Child(engine::GameObject& parent, const char* name, const engine::Vector3& localPosition = {}) {
   engine::GameObject* child = engine::GameObject::Create(name, &parent.transform());
@@ -111,6 +113,7 @@ void BuildCarBody(engine::GameObject& root, const CarModelSpec& model) {
   box->SetSize(boxSize);
 
   engine::GameObject& triggerObject = Child(root, "Trigger");
+  triggerObject.SetLayer(CarTriggerLayer());
   auto* triggerBox = triggerObject.AddComponent<engine::BoxCollider>();
   triggerBox->SetIsTrigger(true);
   triggerBox->SetCenter(boxCenter);

@@ -1,12 +1,20 @@
 // The player's car from its template on the baked levels, with the physics world.
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "apps/tuning/harness/tuning_harness.h"
+#include "engine/core/layers.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/resources/resource_store.h"
+#include "engine/resources/template.h"
+#include "game/race/cars/car_body.h"
+#include "game/race/cars/car_trigger.h"
 #include "game/data/the.h"
 #include "game/race/cars/player_car_actor.h"
 #include "game/race/cars/race_cars.h"
@@ -20,6 +28,15 @@ namespace {
 
 using engine::Vector3;
 using game::ECarCrashReason;
+
+// Names the objects whose colliders entered a trigger.
+class TriggerNames final : public engine::Component, public engine::PhysicsListener {
+ public:
+  std::vector<std::string> triggers;
+
+ protected:
+  void OnTriggerEnter(engine::Collider& other) override { triggers.push_back(other.gameObject().name()); }
+};
 
 class CarOnBakedLevelTest : public test::FrameworkTest {
  protected:
@@ -110,6 +127,34 @@ TEST_F(CarOnBakedLevelTest, AWallEndsInObstacleCollisionAndARespawn) {
   ASSERT_FALSE(crashes.empty());
   EXPECT_EQ(crashes.front(), ECarCrashReason::ObstacleCollision);
   EXPECT_LT(Car().DistanceFromStart(), 400.0f);
+}
+
+// The car's trigger box hears other cars' triggers and the walls (above), never the road it drives
+// on: the project's collision matrix keeps its layer off the road.
+TEST_F(CarOnBakedLevelTest, TheTriggerHearsOtherCarsButNotTheRoad) {
+  ASSERT_NE(map, nullptr);
+  engine::RaycastHit ground;
+  const game::RoadSliceNative slice = map->EvaluateByDistance(200.0f);
+  ASSERT_TRUE(engine::Physics::Raycast(slice.CenterPointPosition() + slice.Normal() * 2.0f, -slice.Normal(), ground, 5.0f,
+                                       game::RaycastMasksAndLayers::RoadLayerMask()));
+  TriggerNames& road = *ground.collider->gameObject().AddComponent<TriggerNames>();
+  engine::GameObject& trigger = Car().gameObject().GetComponentInChildren<game::CarBody>(true)->Trigger->gameObject();
+  EXPECT_EQ(trigger.layer(), engine::LayerMask::NameToLayer("CarTrigger"));
+  TriggerNames& heard = *trigger.AddComponent<TriggerNames>();
+
+  // A parked car body ahead, in the player's lane.
+  const engine::TemplateHandle body = engine::ResourceStore::Current().Load<engine::Template>("CarBody/Viper_T1");
+  ASSERT_NE(body, nullptr);
+  const game::RoadSliceNative parked = map->EvaluateByDistance(212.0f);
+  body->Instantiate()->transform().SetPositionAndRotation(parked.CenterPointPosition(), parked.Rotation());
+
+  PlaceAt(200.0f, 0.0f);
+  Car().EnableCarAcceleration();
+  harness->Frames(90);
+
+  EXPECT_TRUE(road.triggers.empty()) << road.triggers.front();
+  EXPECT_NE(std::find(heard.triggers.begin(), heard.triggers.end(), "Trigger"), heard.triggers.end());
+  EXPECT_EQ(std::find(heard.triggers.begin(), heard.triggers.end(), ground.collider->gameObject().name()), heard.triggers.end());
 }
 
 TEST_F(CarOnBakedLevelTest, AFlippedCarEndsTurnedOver) {
