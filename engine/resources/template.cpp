@@ -1,6 +1,7 @@
 #include "engine/resources/template.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <typeindex>
 #include <unordered_map>
@@ -125,6 +126,47 @@ void ReadFields(const std::string& path, const std::vector<PendingFields>& pendi
   }
 }
 
+// Component fields are the bulk of a level file. They are moved out of the parsed text before its
+// tree is read and handed to the tree's components after, instead of being copied: a node's
+// components and children are read in the text's order, one for one (a list of the wrong shape is
+// read as none, and then its fields are dropped with it).
+using TakenFields = std::vector<std::optional<Json>>;
+
+template <class J>  // Json or const Json
+J* ListOf(J& node, const char* name) {
+  if (!node.is_object()) return nullptr;
+  const auto it = node.find(name);
+  return it != node.end() && it->is_array() ? &*it : nullptr;
+}
+
+void TakeFields(Json& node, TakenFields& taken) {
+  if (Json* components = ListOf(node, "components")) {
+    for (Json& component : *components) {
+      const auto fields = component.is_object() ? component.find("fields") : component.end();
+      if (fields == component.end()) {
+        taken.emplace_back();
+        continue;
+      }
+      taken.emplace_back(std::move(*fields));
+      *fields = Json::object();
+    }
+  }
+  if (Json* children = ListOf(node, "children"))
+    for (Json& child : *children) TakeFields(child, taken);
+}
+
+void GiveFields(const Json& node, TemplateNode* tree, TakenFields::iterator& next) {
+  if (const Json* components = ListOf(node, "components")) {
+    const bool read = tree != nullptr && tree->components.size() == components->size();
+    for (size_t i = 0; i < components->size(); ++i, ++next)
+      if (read && next->has_value()) tree->components[i].fields = std::move(**next);
+  }
+  if (const Json* children = ListOf(node, "children")) {
+    const bool read = tree != nullptr && tree->children.size() == children->size();
+    for (size_t i = 0; i < children->size(); ++i) GiveFields((*children)[i], read ? &tree->children[i] : nullptr, next);
+  }
+}
+
 }  // namespace
 
 Template::Template(std::string path) : path_(std::move(path)) {}
@@ -133,19 +175,23 @@ Template::~Template() = default;
 void Template::RegisterBuilder(std::string path, Builder builder) { Builders()[std::move(path)] = std::move(builder); }
 
 std::shared_ptr<const Template> Template::Parse(std::string_view text, std::string path) {
-  const JsonParse parse = ParseJson(text);
+  JsonParse parse = ParseJson(text);
   if (!parse) {
     Log::Error(Format("Template {0} could not be read: {1}", path, parse.error));
     return nullptr;
   }
   const auto tree = parse.value.is_object() ? parse.value.find("template") : parse.value.end();
   if (!parse.value.is_object() || tree == parse.value.end()) return nullptr;
+  TakenFields fields;
+  TakeFields(*tree, fields);
   auto root = std::make_unique<TemplateNode>();
   JsonReadContext context(path);
   {
     JsonReadContext::Scope scope(context, "template");
     if (!FromJsonValue(*tree, *root, context)) return nullptr;
   }
+  auto next = fields.begin();
+  GiveFields(*tree, root.get(), next);
   Checker(path).Check(*root);
   auto result = std::shared_ptr<Template>(new Template(std::move(path)));
   result->root_ = std::move(root);
