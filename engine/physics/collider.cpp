@@ -16,10 +16,13 @@ bool Refuse(const Component& component, const char* what) {
 }
 
 bool Positive(float value) { return std::isfinite(value) && value > 0.0f; }
+bool PositiveSize(const Vector3& size) { return Positive(size.x) && Positive(size.y) && Positive(size.z); }
+constexpr const char* kRefusedSize = "a size that is not positive and finite";
 
 }  // namespace
 
 Collider::Collider() = default;
+Collider::Collider(bool isTrigger) : isTrigger_(isTrigger) {}
 Collider::~Collider() = default;
 
 void Collider::SetCenter(const Vector3& center) {
@@ -54,9 +57,16 @@ void Collider::Reshape() {
   world.AddCollider(*this);
 }
 
+BoxCollider::BoxCollider(const Vector3& size, bool isTrigger) : Collider(isTrigger) {
+  if (PositiveSize(size))
+    size_ = size;
+  else
+    Log::Error(Format("BoxCollider: refused {0}", kRefusedSize));
+}
+
 void BoxCollider::SetSize(const Vector3& size) {
-  if (!Positive(size.x) || !Positive(size.y) || !Positive(size.z)) {
-    Refuse(*this, "a size that is not positive and finite");
+  if (!PositiveSize(size)) {
+    Refuse(*this, kRefusedSize);
     return;
   }
   size_ = size;

@@ -40,6 +40,7 @@ class Collider : public Component {
 
  protected:
   Collider();
+  explicit Collider(bool isTrigger);
   void OnEnable() override;
   void OnDisable() override;
   // Rebuilds the shape after a setting changed (while enabled).
@@ -54,6 +55,10 @@ class Collider : public Component {
 
 class BoxCollider final : public Collider {
  public:
+  BoxCollider() = default;
+  // Made with its size and kind, so a box added to an active object builds its shape once instead of
+  // once more for each setter. A refused size (as SetSize refuses it) keeps the default.
+  BoxCollider(const Vector3& size, bool isTrigger);
   const Vector3& size() const { return size_; }
   // Every side must be positive and finite; other sizes are refused with an error.
   void SetSize(const Vector3& size);

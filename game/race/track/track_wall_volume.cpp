@@ -7,7 +7,11 @@ namespace game {
 
 void TrackWallVolume::OnCreate() {
   engine::BoxCollider* box = gameObject().GetComponent<engine::BoxCollider>();
-  if (box == nullptr) box = gameObject().AddComponent<engine::BoxCollider>();
+  if (box == nullptr) {
+    // Hundreds of walls are made while the level activates: each box is built once, already sized.
+    gameObject().AddComponent<engine::BoxCollider>(size, true);
+    return;
+  }
   box->SetIsTrigger(true);
   box->SetSize(size);
 }

@@ -62,6 +62,22 @@ TEST_F(ContactsTest, TriggerOnChildReportsToBodyObjectToo) {
   EXPECT_EQ(root.calls.front(), "enter Wall");  // the body's object hears its child trigger
 }
 
+// A box made with its size and kind on an active object is that trigger from the first step.
+TEST_F(ContactsTest, BoxMadeWithItsSizeAndKindIsThatTrigger) {
+  GameObject* gate = GameObject::Create("Gate");
+  auto* box = gate->AddComponent<engine::BoxCollider>(Vector3{4, 2, 2}, true);
+  EXPECT_EQ(box->size(), (Vector3{4, 2, 2}));
+  EXPECT_TRUE(box->isTrigger());
+  // 1.6 m to the side: inside the 4 m box, outside a default one; a solid box would stop it.
+  PhysicsRecorder& mover = *Mover("Mover", {1.6f, 0, -3}, {0, 0, 5}, false)->AddComponent<PhysicsRecorder>();
+  Frames(60, 0.02f);
+  EXPECT_EQ(mover.calls, (std::vector<std::string>{"enter Gate", "exit Gate"}));
+
+  GameObject::Create("Flat")->AddComponent<engine::BoxCollider>(Vector3{1, 0, 1}, false);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "BoxCollider: refused a size that is not positive and finite"));
+  EXPECT_EQ(GameObject::Find("Flat")->GetComponent<engine::BoxCollider>()->size(), Vector3::one);
+}
+
 TEST_F(ContactsTest, DestroyedAndDisabledCollidersSendExits) {
   GameObject* gate = StaticTrigger("Gate", {0, 0, 0});
   PhysicsRecorder& inside = *Mover("Inside", {0, 0, 0}, Vector3::zero, false)->AddComponent<PhysicsRecorder>();
