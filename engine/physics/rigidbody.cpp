@@ -50,6 +50,7 @@ void Rigidbody::SetAngularDrag(float drag) {
 }
 
 void Rigidbody::SetUseGravity(bool use) {
+  if (useGravity_ == use) return;  // cars set it every step
   useGravity_ = use;
   if (state_ != nullptr) PhysicsWorld::Current().UpdateBodyFlags(*state_);
 }
