@@ -12,11 +12,13 @@ constexpr std::array<std::string_view, LayerMask::kLayerCount> kLayerNames = {
     "CarTrigger",
 };
 
-// Pairs every physics world starts with switched off. A car's trigger listens for other cars'
-// triggers and for obstacle triggers; against the road mesh it only cost a box-against-triangles
-// test every step.
-constexpr std::array<LayerPair, 1> kIgnoredCollisions = {{
+// Pairs every physics world starts with switched off. Triggers hear a car through its trigger box,
+// which carries the receivers: its body entering them (it always does with the box) tells nobody
+// anything, and against the road mesh the box only cost a box-against-triangles test every step.
+constexpr std::array<LayerPair, 3> kIgnoredCollisions = {{
     {"CarTrigger", "Road"},
+    {"Car", "ObstacleTrigger"},
+    {"Car", "CarTrigger"},
 }};
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "engine/resources/template.h"
 #include "game/race/cars/car_body.h"
 #include "game/race/cars/car_trigger.h"
+#include "game/race/obstacles/obstacle_trigger.h"
 #include "game/data/the.h"
 #include "game/race/cars/player_car_actor.h"
 #include "game/race/cars/race_cars.h"
@@ -121,17 +122,25 @@ TEST_F(CarOnBakedLevelTest, LeavingTheRoadEndsOffTrackAndRespawnsFurtherBack) {
 TEST_F(CarOnBakedLevelTest, AWallEndsInObstacleCollisionAndARespawn) {
   ASSERT_NE(map, nullptr);
   const float halfWidth = map->EvaluateByDistance(400.0f).width * 0.5f;
+  std::vector<TriggerNames*> walls;
+  for (game::ObstacleTrigger* wall : game::LevelPrefabConfig::Current()->gameObject().GetComponentsInChildren<game::ObstacleTrigger>())
+    walls.push_back(wall->gameObject().AddComponent<TriggerNames>());
   PlaceAt(400.0f, halfWidth + 0.5f);  // in the wall
   Car().EnableCarAcceleration();
   ASSERT_GT(SecondsUntil([&] { return respawns > 0; }, 4.0f), 0.0f);
+  std::vector<std::string> heard;  // by every wall: the car's trigger box only
+  for (const TriggerNames* wall : walls) heard.insert(heard.end(), wall->triggers.begin(), wall->triggers.end());
+  ASSERT_FALSE(heard.empty());
+  EXPECT_EQ(std::count(heard.begin(), heard.end(), "Trigger"), static_cast<long>(heard.size()));
   ASSERT_FALSE(crashes.empty());
   EXPECT_EQ(crashes.front(), ECarCrashReason::ObstacleCollision);
   EXPECT_LT(Car().DistanceFromStart(), 400.0f);
 }
 
-// The car's trigger box hears other cars' triggers and the walls (above), never the road it drives
-// on: the project's collision matrix keeps its layer off the road.
-TEST_F(CarOnBakedLevelTest, TheTriggerHearsOtherCarsButNotTheRoad) {
+// Cars meet triggers through their trigger boxes, which carry the receivers: a car's trigger box hears
+// other cars' trigger boxes (and the walls, above) but not their bodies nor the road it drives on,
+// and a car's body is heard by no trigger. The project's collision matrix keeps those pairs apart.
+TEST_F(CarOnBakedLevelTest, OnlyTriggerBoxesOfCarsMeetTriggers) {
   ASSERT_NE(map, nullptr);
   engine::RaycastHit ground;
   const game::RoadSliceNative slice = map->EvaluateByDistance(200.0f);
@@ -146,15 +155,18 @@ TEST_F(CarOnBakedLevelTest, TheTriggerHearsOtherCarsButNotTheRoad) {
   const engine::TemplateHandle body = engine::ResourceStore::Current().Load<engine::Template>("CarBody/Viper_T1");
   ASSERT_NE(body, nullptr);
   const game::RoadSliceNative parked = map->EvaluateByDistance(212.0f);
-  body->Instantiate()->transform().SetPositionAndRotation(parked.CenterPointPosition(), parked.Rotation());
+  engine::GameObject* parkedCar = body->Instantiate();
+  parkedCar->transform().SetPositionAndRotation(parked.CenterPointPosition(), parked.Rotation());
+  TriggerNames& parkedHeard =
+      *parkedCar->GetComponentInChildren<game::CarBody>(true)->Trigger->gameObject().AddComponent<TriggerNames>();
 
   PlaceAt(200.0f, 0.0f);
   Car().EnableCarAcceleration();
   harness->Frames(90);
 
   EXPECT_TRUE(road.triggers.empty()) << road.triggers.front();
-  EXPECT_NE(std::find(heard.triggers.begin(), heard.triggers.end(), "Trigger"), heard.triggers.end());
-  EXPECT_EQ(std::find(heard.triggers.begin(), heard.triggers.end(), ground.collider->gameObject().name()), heard.triggers.end());
+  EXPECT_EQ(heard.triggers, std::vector<std::string>{"Trigger"});
+  EXPECT_EQ(parkedHeard.triggers, std::vector<std::string>{"Trigger"});
 }
 
 TEST_F(CarOnBakedLevelTest, AFlippedCarEndsTurnedOver) {
