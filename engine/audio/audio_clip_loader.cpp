@@ -1,8 +1,8 @@
 #include "engine/audio/audio_clip_loader.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/audio/audio_codec.h"
@@ -13,14 +13,13 @@
 namespace engine {
 
 AudioClipPtr LoadAudioClipFile(const std::string& filePath, std::string name, std::string& error) {
-  std::ifstream file(filePath, std::ios::binary);
-  if (!file) {
+  const std::optional<std::string> bytes = ResourceStore::ReadFile(filePath);
+  if (!bytes) {
     error = "cannot open " + filePath;
     return nullptr;
   }
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
   DecodedAudio decoded;
-  if (!DecodeAudio(bytes, decoded, error)) {
+  if (!DecodeAudio({reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()}, decoded, error)) {
     error = filePath + ": " + error;
     return nullptr;
   }
