@@ -48,70 +48,62 @@ class ClosestRay final : public btCollisionWorld::ClosestRayResultCallback {
       if (btGjkEpaSolver2::SignedDistance(m_rayFromWorld, 0.0f, static_cast<const btConvexShape*>(shape), pose, distance) < 0.0f)
         return m_closestHitFraction;  // the ray starts inside
     }
-    m_closestHitFraction = result.m_hitFraction;
-    m_collisionObject = result.m_collisionObject;
-    m_hitNormalWorld = normalInWorldSpace ? result.m_hitNormalLocal
-                                          : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
-    m_hitPointWorld.setInterpolate3(m_rayFromWorld, m_rayToWorld, result.m_hitFraction);
-    collider_ = state;
+    Take(*state, *result.m_collisionObject,
+         normalInWorldSpace ? result.m_hitNormalLocal
+                            : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal,
+         result.m_hitFraction);
     return result.m_hitFraction;
   }
 
-  ColliderState* collider() const { return collider_; }
+  // The closest hit so far, on `state` (of `object`), already checked against the mask.
+  void Take(const ColliderState& state, const btCollisionObject& object, const btVector3& normalWorld, btScalar fraction) {
+    m_closestHitFraction = fraction;
+    m_collisionObject = &object;
+    m_hitNormalWorld = normalWorld;
+    m_hitPointWorld.setInterpolate3(m_rayFromWorld, m_rayToWorld, fraction);
+    collider_ = &state;
+  }
+
+  const ColliderState* collider() const { return collider_; }
 
  private:
-  bool InMask(const Collider& collider) const { return LayerMask::Contains(mask_, collider.gameObject().layer()); }
+  // An object's layer is always one of the 32.
+  bool InMask(const Collider& collider) const { return (mask_ >> collider.gameObject().layer() & 1u) != 0; }
 
   uint32_t mask_;
   const BodyState* ignore_;
-  ColliderState* collider_ = nullptr;
+  const ColliderState* collider_ = nullptr;
 };
 
-// A triangle mesh's triangles from its ray grid, tested by Bullet's own triangle test and reported
-// as Bullet reports a mesh hit (the normal turned into world space).
-class MeshRay final : public btTriangleRaycastCallback {
- public:
-  MeshRay(const btVector3& from, const btVector3& to, ClosestRay& ray, const btCollisionObject& object)
-      : btTriangleRaycastCallback(from, to, ray.m_flags), ray_(ray), object_(object) {
-    m_hitFraction = ray.m_closestHitFraction;
-  }
-
-  btScalar reportHit(const btVector3& hitNormalLocal, btScalar hitFraction, int partId, int triangleIndex) override {
-    btCollisionWorld::LocalShapeInfo shape;
-    shape.m_shapePart = partId;
-    shape.m_triangleIndex = triangleIndex;
-    btCollisionWorld::LocalRayResult result(&object_, &shape, object_.getWorldTransform().getBasis() * hitNormalLocal,
-                                            hitFraction);
-    return ray_.addSingleResult(result, true);
-  }
-
- private:
-  ClosestRay& ray_;
-  const btCollisionObject& object_;
-};
-
-// The solid static colliders whose boxes the ray crosses.
+// The solid static colliders whose boxes the ray crosses. A triangle mesh answers from its ray grid,
+// its hit taken as Bullet reports a mesh hit (the normal turned into world space).
 class StaticRayTargets final : public btDbvt::ICollide {
  public:
-  StaticRayTargets(const btTransform& from, const btTransform& to, ClosestRay& ray) : from_(from), to_(to), ray_(ray) {}
+  StaticRayTargets(const btVector3& from, const btVector3& to, ClosestRay& ray) : from_(from), to_(to), ray_(ray) {}
 
   void Process(const btDbvtNode* leaf) override {
     const auto* state = static_cast<const ColliderState*>(leaf->data);
     if (ray_.m_closestHitFraction == 0.0f || !ray_.Wants(*state)) return;
     const btCollisionObject* object = state->object.get();
     if (state->rayGrid != nullptr) {
-      const btTransform toLocal = object->getWorldTransform().inverse();
-      MeshRay mesh(toLocal * from_.getOrigin(), toLocal * to_.getOrigin(), ray_, *object);
-      state->rayGrid->Cast(mesh.m_from, mesh.m_to, mesh);
+      // Without a turn into the mesh's space at the origin the grid sees the same numbers: at most
+      // the sign of a zero differs, which changes none of its tests, fractions or normals.
+      const btTransform& toLocal = state->worldToLocal;
+      const bool local = state->worldToLocalIsIdentity;
+      btScalar fraction = ray_.m_closestHitFraction;
+      btVector3 normal;
+      if (!state->rayGrid->Cast(local ? from_ : toLocal * from_, local ? to_ : toLocal * to_, fraction, normal)) return;
+      ray_.Take(*state, *object, object->getWorldTransform().getBasis() * normal, fraction);  // a mesh: no inside to start in
       return;
     }
-    btCollisionWorld::rayTestSingle(from_, to_, const_cast<btCollisionObject*>(object), object->getCollisionShape(),
+    const btTransform fromPose(btQuaternion::getIdentity(), from_), toPose(btQuaternion::getIdentity(), to_);
+    btCollisionWorld::rayTestSingle(fromPose, toPose, const_cast<btCollisionObject*>(object), object->getCollisionShape(),
                                     object->getWorldTransform(), ray_);
   }
 
  private:
-  const btTransform& from_;
-  const btTransform& to_;
+  const btVector3& from_;
+  const btVector3& to_;
   ClosestRay& ray_;
 };
 
@@ -123,40 +115,51 @@ class StaticRayTargets final : public btDbvt::ICollide {
 bool PhysicsWorld::Raycast(const btVector3& from, const btVector3& to, uint32_t mask, const BodyState* ignore,
                            RaycastHit* hit) const {
   ClosestRay ray(from, to, mask, ignore);
-  const btTransform fromPose(btQuaternion::getIdentity(), from), toPose(btQuaternion::getIdentity(), to);
-
   btVector3 direction = to - from;
   const btScalar length = direction.length();
-  if (length > 0.0f) direction /= length;
-  btVector3 inverse;
-  unsigned int signs[3];
-  for (int i = 0; i < 3; ++i) {
-    inverse[i] = direction[i] == 0.0f ? BT_LARGE_FLOAT : 1.0f / direction[i];
-    signs[i] = inverse[i] < 0.0f;
+  if (rayTargets_.m_root != nullptr) {
+    if (length > 0.0f) direction /= length;
+    btVector3 inverse;
+    unsigned int signs[3];
+    for (int i = 0; i < 3; ++i) {
+      inverse[i] = direction[i] == 0.0f ? BT_LARGE_FLOAT : 1.0f / direction[i];
+      signs[i] = inverse[i] < 0.0f;
+    }
+    StaticRayTargets statics(from, to, ray);
+    const btDbvtNode* root = rayTargets_.m_root;
+    if (root->isleaf()) {
+      // A level's road alone: the tree's own box test without its walk.
+      const btVector3 bounds[2] = {root->volume.Mins(), root->volume.Maxs()};
+      btScalar enter = 1.0f;
+      if (btRayAabb2(from, inverse, signs, bounds, enter, 0.0f, length)) statics.Process(root);
+    } else {
+      const btVector3 noExtent(0.0f, 0.0f, 0.0f);
+      rayTargets_.rayTestInternal(root, from, to, inverse, signs, length, noExtent, noExtent, rayStack_, statics);
+    }
   }
-  StaticRayTargets statics(fromPose, toPose, ray);
-  const btVector3 noExtent(0.0f, 0.0f, 0.0f);
-  rayTargets_.rayTestInternal(rayTargets_.m_root, from, to, inverse, signs, length, noExtent, noExtent, rayStack_, statics);
 
+  // The cheap tests first: the ignored body and bodies with no collider of the mask need no box.
   btVector3 rayMin = from, rayMax = from;
   rayMin.setMin(to);
   rayMax.setMax(to);
   for (const BodyState* body : bodies_) {
-    if (ray.m_closestHitFraction == 0.0f) break;
+    if (!ray.Wants(*body)) continue;
     const btCollisionObject* object = body->body.get();
     const btBroadphaseProxy* proxy = object->getBroadphaseHandle();
     if (proxy == nullptr || !TestAabbAgainstAabb2(rayMin, rayMax, proxy->m_aabbMin, proxy->m_aabbMax)) continue;
     btScalar hitLambda = 1.0f;
     btVector3 normal;
-    if (!btRayAabb(from, to, proxy->m_aabbMin, proxy->m_aabbMax, hitLambda, normal) || !ray.Wants(*body)) continue;
+    if (!btRayAabb(from, to, proxy->m_aabbMin, proxy->m_aabbMax, hitLambda, normal)) continue;
+    const btTransform fromPose(btQuaternion::getIdentity(), from), toPose(btQuaternion::getIdentity(), to);
     btCollisionWorld::rayTestSingle(fromPose, toPose, const_cast<btCollisionObject*>(object), object->getCollisionShape(),
                                     object->getWorldTransform(), ray);
+    if (ray.m_closestHitFraction == 0.0f) break;  // nothing can be nearer
   }
   if (ray.collider() == nullptr) return false;
   if (hit != nullptr) {
     hit->point = FromBullet(ray.m_hitPointWorld);
     hit->normal = FromBullet(ray.m_hitNormalWorld.normalized());
-    hit->distance = ray.m_closestHitFraction * (to - from).length();
+    hit->distance = ray.m_closestHitFraction * length;
     hit->collider = ray.collider()->collider;
     hit->rigidbody = hit->collider->attachedRigidbody();
   }

@@ -38,6 +38,18 @@ Vector3 AbsScale(const Collider& collider) {
   return {std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)};
 }
 
+// Rays reach a ray target's mesh through its inverse pose, made when the target moves rather than
+// per ray; a mesh at the world's origin (a level's road) needs none.
+void SetRayPose(ColliderState& state) {
+  state.worldToLocal = state.object->getWorldTransform().inverse();
+  const btMatrix3x3& basis = state.worldToLocal.getBasis();
+  const btVector3& origin = state.worldToLocal.getOrigin();
+  bool identity = origin.x() == 0.0f && origin.y() == 0.0f && origin.z() == 0.0f;
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) identity = identity && basis[i][j] == (i == j ? 1.0f : 0.0f);
+  state.worldToLocalIsIdentity = identity;
+}
+
 }  // namespace
 
 // Decides which objects may touch: the collision matrix, never two parts of one body, never two
@@ -275,6 +287,7 @@ void PhysicsWorld::AddRayTarget(ColliderState& state) {
   btVector3 lo, hi;
   state.shape->getAabb(state.object->getWorldTransform(), lo, hi);
   state.rayTarget = rayTargets_.insert(btDbvtVolume::FromMM(lo, hi), &state);
+  SetRayPose(state);
 }
 
 void PhysicsWorld::RemoveRayTarget(ColliderState& state) {
@@ -289,6 +302,7 @@ void PhysicsWorld::UpdateRayTarget(ColliderState& state) {
   state.shape->getAabb(state.object->getWorldTransform(), lo, hi);
   btDbvtVolume volume = btDbvtVolume::FromMM(lo, hi);
   rayTargets_.update(state.rayTarget, volume);
+  SetRayPose(state);
 }
 
 // ---------------------------------------------------------------- bodies

@@ -64,6 +64,8 @@ struct ColliderState {
   BodyState* body = nullptr;
   PhysicsOwner owner;
   btDbvtNode* rayTarget = nullptr;  // a solid static collider's leaf in the ray tree
+  btTransform worldToLocal;         // a ray target's inverse pose, made when it moves, not per ray
+  bool worldToLocalIsIdentity = false;
   Matrix4x4 syncedMatrix;           // the transform's world matrix when the object last followed it
   std::array<ListenerCache, 2> listeners;  // of the collider's object and of its body's object
   uint32_t syncedChangeCount = 0;   // the transform's worldChangeCount() then

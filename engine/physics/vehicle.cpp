@@ -23,9 +23,12 @@ constexpr float kMaxSuspensionForce = 1e12f;
 void* VehicleRaycaster::castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) {
   RaycastHit hit;
   const uint32_t mask = world_.collisionMask(body_.rigidbody->gameObject().layer());
+  // The wheel whose ray this is: the one cast from its suspension's top (read inline: Bullet's
+  // getWheelInfo is an out-of-line call, four per ray).
   WheelState* wheel = nullptr;
+  const btAlignedObjectArray<btWheelInfo>& infos = body_.vehicle->m_wheelInfo;
   for (WheelState* w : body_.wheels)
-    if (w->index >= 0 && body_.vehicle->getWheelInfo(w->index).m_raycastInfo.m_hardPointWS == from) wheel = w;
+    if (w->index >= 0 && infos[w->index].m_raycastInfo.m_hardPointWS == from) wheel = w;
   if (!world_.Raycast(from, to, mask, &body_, &hit)) {
     if (wheel != nullptr) wheel->ground = nullptr;
     return nullptr;

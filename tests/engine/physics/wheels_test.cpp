@@ -105,4 +105,21 @@ TEST_F(WheelsTest, KinematicCarKeepsGroundContactWithoutForces) {
   EXPECT_TRUE(wheels[0]->isGrounded());
 }
 
+// A wheel's ray starts above its own chassis box and crosses it: the chassis is skipped, another
+// car below is the ground.
+TEST_F(WheelsTest, WheelRaysSkipTheirOwnBodyButLandOnAnotherCar) {
+  engine::GameObject* truck = test::Box("Truck", {0, 0.5f, 0}, {4, 1, 6}, true);
+  truck->GetComponent<Rigidbody>()->SetIsKinematic(true);
+  body->gameObject().GetComponent<engine::BoxCollider>()->SetCenter(Vector3::zero);  // under the wheel anchors
+  body->SetIsKinematic(true);
+  body->SetPosition({0, 1.1f, 0});
+  Frames(2, 0.02f);
+  for (WheelCollider* wheel : wheels) {
+    engine::WheelHit hit;
+    ASSERT_TRUE(wheel->GetGroundHit(hit));
+    EXPECT_EQ(hit.collider, truck->GetComponent<engine::BoxCollider>());
+    EXPECT_NEAR(hit.point.y, 1.0f, 1e-3f);
+  }
+}
+
 }  // namespace
