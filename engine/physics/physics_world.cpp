@@ -206,6 +206,7 @@ bool PhysicsWorld::BuildShape(ColliderState& state) {
 void PhysicsWorld::AddCollider(Collider& collider) {
   auto state = std::make_unique<ColliderState>();
   state->collider = &collider;
+  state->transform = &collider.transform();
   state->owner.collider = state.get();
   if (!BuildShape(*state)) return;
   collider.state_ = std::move(state);
@@ -265,12 +266,11 @@ void PhysicsWorld::Detach(ColliderState& state) {
   }
 }
 
+// Called for a transform whose change count moved since the object last followed it. The cached world
+// matrix then tells whether the transform moved at all (bit for bit: a spurious difference only costs
+// the pose comparison below).
 void PhysicsWorld::SyncOwnObject(ColliderState& state) {
-  // Hundreds of still wall triggers: the transform's change count skips them without a look at
-  // their matrix. The cached world matrix then tells whether the transform moved at all (bit for
-  // bit: a spurious difference only costs the pose comparison below).
-  const Transform& transform = state.collider->transform();
-  if (transform.worldChangeCount() == state.syncedChangeCount) return;
+  const Transform& transform = *state.transform;
   const Matrix4x4& matrix = transform.localToWorldMatrix();
   state.syncedChangeCount = transform.worldChangeCount();
   if (std::memcmp(&matrix, &state.syncedMatrix, sizeof(Matrix4x4)) == 0) return;
@@ -500,7 +500,9 @@ void PhysicsWorld::Step() {
   const float step = engine_.time().fixedDeltaTime;
   if (!(step > 0.0f)) return;
   for (BodyState* body : bodies_) BeforeStep(*body, step);
-  for (ColliderState* state : ownObjects_) SyncOwnObject(*state);
+  // Hundreds of still wall triggers: their transforms' change counts skip them at a glance.
+  for (ColliderState* state : ownObjects_)
+    if (state->transform->worldChangeCount() != state->syncedChangeCount) SyncOwnObject(*state);
   world_.stepSimulation(step, 0, step);
   for (BodyState* body : bodies_) AfterStep(*body, step);
   CollectPairs();

@@ -55,6 +55,7 @@ struct ListenerCache {
 
 struct ColliderState {
   Collider* collider = nullptr;
+  const Transform* transform = nullptr;  // the collider's object's, looked at every step
   std::unique_ptr<btCollisionShape> shape;
   std::vector<btVector3> meshVertices;  // a triangle mesh's data, referenced by `mesh`
   std::vector<int> meshIndices;
