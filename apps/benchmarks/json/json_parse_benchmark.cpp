@@ -3,19 +3,18 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "engine/resources/asset_roots.h"
+#include "engine/resources/resource_store.h"
 #include "engine/serialize/json_text.h"
 
 namespace {
 
 std::string BakedLevelText(const char* level) {
-  std::ifstream file(engine::AssetRoots::Find().generated / "LevelPrefabs" / (std::string(level) + ".json"),
-                     std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  return engine::ResourceStore::ReadFile(engine::AssetRoots::Find().generated / "LevelPrefabs" /
+                                         (std::string(level) + ".json"))
+      .value_or(std::string());
 }
 
 template <class Parse>
