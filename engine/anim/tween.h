@@ -34,7 +34,7 @@ class Tween {
   // Settings, meant for right after creation; a tween inside a sequence takes its timing from it.
   Tween& SetEase(Ease ease);
   Tween& SetDelay(float seconds);
-  // loops: 1 plays once, -1 forever.
+  // loops: 1 plays once, -1 forever. A sequence loops by restarting (Yoyo plays like Restart).
   Tween& SetLoops(int loops, LoopType loopType = LoopType::Restart);
   // true: runs on unscaled time (menus while the game is frozen).
   Tween& SetUnscaledTime(bool unscaled);

@@ -10,6 +10,7 @@
 #include "engine/anim/tweens.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "tests/support/allocations/allocation_counter.h"
 #include "tests/support/engine_fixture.h"
 
 namespace {
@@ -174,6 +175,23 @@ TEST_F(TweenTest, AnExceptionInACallbackKillsOnlyThatTween) {
   Frame(0.1f);
   EXPECT_EQ(1.0f, other);
   EXPECT_EQ(1, log.Count(engine::LogLevel::Error));
+}
+
+TEST_F(TweenTest, RunningTweensAndSequencesAllocateNothingPerFrame) {
+  auto* object = engine::GameObject::Create("Car");
+  std::vector<float> values(20, 0.0f);
+  for (float& v : values)
+    Tweens::To([&v] { return v; }, [&v](float x) { v = x; }, 1.0f, 10.0f).SetLoops(-1, engine::LoopType::Yoyo);
+  Tweens::Move(object->transform(), Vector3{0, 0, 100}, 10.0f);
+  Tweens::PunchScale(object->transform(), Vector3{1, 1, 1}, 10.0f);
+  Sequence s = Sequence::Create();
+  s.Append(FloatTo(5.0f, 2.0f)).AppendInterval(1.0f).Append(FloatTo(0.0f, 2.0f)).SetLoops(-1);
+  engine::TweenManager& manager = engine::TweenManager::Current();
+  manager.Tick(0.01f, 0.01f);  // first steps read the start values
+  const int64_t before = test::AllocationCount();
+  for (int i = 0; i < 600; ++i) manager.Tick(1.0f / 90.0f, 1.0f / 90.0f);
+  EXPECT_EQ(before, test::AllocationCount());
+  EXPECT_EQ(23, manager.ActiveCount());
 }
 
 }  // namespace
