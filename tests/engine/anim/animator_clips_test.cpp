@@ -12,7 +12,10 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_components.h"
 #include "engine/ui/ui_tweens.h"
+#include "engine/resources/template.h"
+#include "tests/engine/resources/asset_folder.h"
 #include "tests/support/engine_fixture.h"
 
 namespace {
@@ -188,6 +191,31 @@ TEST_F(AnimatorClipsTest, UnknownPropertyOrPathIsLoggedAndSkipped) {
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "a missing object 'Nowhere'"));
   Frame(0.5f);
   EXPECT_EQ(0, log.Count(engine::LogLevel::Error));
+}
+
+// A template's Animator names its controller by resource path; a missing one is one error line.
+TEST_F(AnimatorClipsTest, TemplateAnimatorLoadsItsControllerByPath) {
+  test::AssetFolder assets;
+  assets.Write("UI/Animations/Window.json", std::string(R"({"animatorController": )") + kWindowController + "}");
+  engine::RegisterAnimComponents();
+  engine::RegisterUiComponents();
+  const auto parsed = engine::Template::Parse(R"({"template": {"name": "Popup", "components": [
+      {"type": "CanvasGroup"},
+      {"type": "Animator", "fields": {"controller": "UI/Animations/Window"}}]}})", "Test/Popup");
+  ASSERT_TRUE(parsed);
+  engine::GameObject* popup = parsed->Instantiate(nullptr);
+  Animator* loaded = popup->GetComponent<Animator>();
+  ASSERT_TRUE(loaded->runtimeAnimatorController());
+  loaded->Play("Showing", 0);
+  loaded->Update(0.0f);
+  EXPECT_FLOAT_EQ(0.0f, popup->GetComponent<engine::CanvasGroup>()->alpha());
+
+  const auto broken = engine::Template::Parse(R"({"template": {"name": "Broken", "components": [
+      {"type": "Animator", "fields": {"controller": "UI/Animations/Missing"}}]}})", "Test/Broken");
+  parsed->Instantiate(nullptr);
+  broken->Instantiate(nullptr);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no animator controller at \"UI/Animations/Missing\""));
+  EXPECT_EQ(1, log.Count(engine::LogLevel::Error));
 }
 
 }  // namespace
