@@ -37,7 +37,7 @@ struct TweenManager::Core {
   float local = 0.0f;     // a sequence's position in its current loop
   float lastStart = 0.0f; // a sequence's start of the last tween placed (for Join)
   double elapsed = 0.0;
-  ValueSpec value;
+  ValueSetup value;
   TweenValue from;
   std::shared_ptr<LifeToken> target;
   std::function<void()> onUpdate;
@@ -123,10 +123,10 @@ Tween TweenManager::Allocate(Core*& core) {
   return Tween(slot, core->generation);
 }
 
-Tween TweenManager::CreateValue(ValueSpec spec, float duration) {
+Tween TweenManager::CreateValue(ValueSetup setup, float duration) {
   Core* core = nullptr;
   Tween handle = Allocate(core);
-  core->value = std::move(spec);
+  core->value = std::move(setup);
   core->duration = std::max(0.0f, duration);
   return handle;
 }
@@ -277,19 +277,19 @@ void TweenManager::GotoLocal(Core& core, float local, bool fireCallbacks) {
 }
 
 void TweenManager::ApplyValue(Core& core, float t) {
-  const ValueSpec& spec = core.value;
-  if (!spec.setter) return;
+  const ValueSetup& setup = core.value;
+  if (!setup.setter) return;
   TweenValue out = core.from;
-  switch (spec.blend) {
+  switch (setup.blend) {
     case Blend::Lerp: {
       const float e = EvaluateEase(core.ease, t);
-      for (int i = 0; i < spec.components; ++i) out.v[i] = core.from.v[i] + (spec.end.v[i] - core.from.v[i]) * e;
+      for (int i = 0; i < setup.components; ++i) out.v[i] = core.from.v[i] + (setup.end.v[i] - core.from.v[i]) * e;
       break;
     }
     case Blend::Rotation: {
       const float e = EvaluateEase(core.ease, t);
       const Quaternion a{core.from.v[0], core.from.v[1], core.from.v[2], core.from.v[3]};
-      const Quaternion b{spec.end.v[0], spec.end.v[1], spec.end.v[2], spec.end.v[3]};
+      const Quaternion b{setup.end.v[0], setup.end.v[1], setup.end.v[2], setup.end.v[3]};
       const Quaternion q = Quaternion::SlerpUnclamped(a, b, e);
       out.v[0] = q.x;
       out.v[1] = q.y;
@@ -300,14 +300,14 @@ void TweenManager::ApplyValue(Core& core, float t) {
     case Blend::Punch: {
       // Out along the punch, back past the start by `elasticity`, swinging `vibrato` times while
       // the swing dies down linearly; exactly the start value again at the end.
-      float swing = std::sin(kTwoPi * static_cast<float>(std::max(1, spec.vibrato)) * t);
-      if (swing < 0.0f) swing *= std::clamp(spec.elasticity, 0.0f, 1.0f);
+      float swing = std::sin(kTwoPi * static_cast<float>(std::max(1, setup.vibrato)) * t);
+      if (swing < 0.0f) swing *= std::clamp(setup.elasticity, 0.0f, 1.0f);
       const float amount = t >= 1.0f ? 0.0f : (1.0f - t) * swing;
-      for (int i = 0; i < spec.components; ++i) out.v[i] = core.from.v[i] + spec.end.v[i] * amount;
+      for (int i = 0; i < setup.components; ++i) out.v[i] = core.from.v[i] + setup.end.v[i] * amount;
       break;
     }
   }
-  spec.setter(out);
+  setup.setter(out);
 }
 
 void TweenManager::SequenceTo(Core& sequence, float from, float to, bool fireCallbacks) {

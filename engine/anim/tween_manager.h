@@ -33,7 +33,7 @@ class TweenManager {
   // What a value tween writes between its start and end values.
   enum class Blend : uint8_t { Lerp, Rotation, Punch };
 
-  struct ValueSpec {
+  struct ValueSetup {
     std::function<TweenValue()> getter;  // read once, at the first step
     std::function<void(const TweenValue&)> setter;
     TweenValue end;  // Punch: the punch offset
@@ -47,7 +47,7 @@ class TweenManager {
   static TweenManager& Current();
   ~TweenManager();
 
-  Tween CreateValue(ValueSpec spec, float duration);
+  Tween CreateValue(ValueSetup setup, float duration);
   Sequence CreateSequence();
 
   // Number of tweens alive at top level (sequences count once).

@@ -45,17 +45,17 @@ constexpr int kComponents<Quaternion> = 4;
 template <typename T>
 Tween Make(std::function<T()> getter, std::function<void(T)> setter, T end, float duration, Blend blend = Blend::Lerp,
            int vibrato = 10, float elasticity = 1.0f) {
-  TweenManager::ValueSpec spec;
-  spec.getter = [getter = std::move(getter)] { return getter ? Pack(getter()) : TweenValue{}; };
-  spec.setter = [setter = std::move(setter)](const TweenValue& v) {
+  TweenManager::ValueSetup setup;
+  setup.getter = [getter = std::move(getter)] { return getter ? Pack(getter()) : TweenValue{}; };
+  setup.setter = [setter = std::move(setter)](const TweenValue& v) {
     if (setter) setter(Unpack<T>(v));
   };
-  spec.end = Pack(end);
-  spec.components = kComponents<T>;
-  spec.blend = blend;
-  spec.vibrato = vibrato;
-  spec.elasticity = elasticity;
-  return TweenManager::Current().CreateValue(std::move(spec), duration);
+  setup.end = Pack(end);
+  setup.components = kComponents<T>;
+  setup.blend = blend;
+  setup.vibrato = vibrato;
+  setup.elasticity = elasticity;
+  return TweenManager::Current().CreateValue(std::move(setup), duration);
 }
 
 }  // namespace
