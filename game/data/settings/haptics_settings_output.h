@@ -5,16 +5,16 @@
 #include "game/data/settings/player_settings.h"
 #include "sdk/haptics/haptics.h"
 
-namespace sdk {
+namespace game {
 
-class HapticsSettingsOutput final : public game::ISettingsHapticsOutput {
+class HapticsSettingsOutput final : public ISettingsHapticsOutput {
  public:
-  void SetHapticsEnabled(bool enabled) override { Haptics::SetEnabled(enabled); }
+  void SetHapticsEnabled(bool enabled) override { sdk::Haptics::SetEnabled(enabled); }
 };
 
 inline void ConnectHapticsToSettings() {
   static HapticsSettingsOutput output;
-  game::PlayerSettingsSync::SetHapticsOutput(&output);
+  PlayerSettingsSync::SetHapticsOutput(&output);
 }
 
-}  // namespace sdk
+}  // namespace game
