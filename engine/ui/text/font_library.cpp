@@ -1,0 +1,86 @@
+#include "engine/ui/text/font_library.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include <hb.h>
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/core/string_format.h"
+#include "engine/resources/resource_store.h"
+
+namespace engine {
+
+namespace {
+std::unique_ptr<FontLibrary>& Slot() {
+  static std::unique_ptr<FontLibrary> library;
+  return library;
+}
+int resets = 0;
+}  // namespace
+
+FontLibrary& FontLibrary::Instance() {
+  if (!Slot()) Reset();
+  return *Slot();
+}
+
+void FontLibrary::Reset(int atlasPageSize) {
+  Slot().reset();
+  Slot().reset(new FontLibrary(atlasPageSize));
+  ++resets;
+}
+
+int FontLibrary::generation() { return resets; }
+
+FontLibrary::FontLibrary(int atlasPageSize)
+    : fallbacks_{{std::string(fonts::kDefault)},
+                 {std::string(fonts::kArabic)},
+                 {std::string(fonts::kDevanagari)},
+                 {std::string(fonts::kCjk), static_cast<int>(CjkFace::Japanese)}},
+      atlas_(atlasPageSize) {
+  if (FT_Init_FreeType(&library_) != 0) {
+    library_ = nullptr;
+    Log::Error("FreeType could not start; text shows as boxes");
+  }
+  buffer_ = hb_buffer_create();
+}
+
+FontLibrary::~FontLibrary() {
+  faces_.clear();
+  hb_buffer_destroy(buffer_);
+  if (library_ != nullptr) FT_Done_FreeType(library_);
+}
+
+const FontFace* FontLibrary::Face(const FontRef& font) {
+  auto key = std::make_pair(font.path, font.faceIndex);
+  if (auto found = faces_.find(key); found != faces_.end()) return found->second.get();
+  // Without a store nothing is remembered, so fonts load once one exists.
+  if (!ResourceStore::Exists()) {
+    if (!loggedNoStore_) Log::Error(Format("Font {0} could not be loaded: no resource store", font.path));
+    loggedNoStore_ = true;
+    return nullptr;
+  }
+  std::unique_ptr<FontFace> face;
+  if (library_ != nullptr)
+    if (auto file = ResourceStore::Current().Load<FontFile>(font.path))
+      face = FontFace::Create(library_, std::move(file), font.faceIndex);
+  if (!face) Log::Error(Format("Font {0} (face {1}) could not be loaded", font.path, font.faceIndex));
+  return faces_.emplace(std::move(key), std::move(face)).first->second.get();
+}
+
+void FontLibrary::FaceChain(std::string_view primaryPath, std::vector<const FontFace*>& out) {
+  out.clear();
+  auto add = [&out](const FontFace* face) {
+    if (face != nullptr && std::find(out.begin(), out.end(), face) == out.end()) out.push_back(face);
+  };
+  add(Face({std::string(primaryPath)}));
+  for (const FontRef& font : fallbacks_) add(Face(font));
+}
+
+void FontLibrary::SetCjkFace(CjkFace face) {
+  for (FontRef& font : fallbacks_)
+    if (font.path == fonts::kCjk) font.faceIndex = static_cast<int>(face);
+}
+
+}  // namespace engine
