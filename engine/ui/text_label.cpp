@@ -80,7 +80,7 @@ void TextLabel::Shape() const {
   if (!shapeDirty_ && shapedGeneration_ == FontLibrary::generation()) return;
   FontLibrary& library = FontLibrary::Instance();
   ParseRichText(text_, richText_, styled_);
-  library.FaceChain(font_, chain_);
+  library.FaceChain(font_, styled_.text, chain_);
   ShapeText(styled_.text, chain_, library.shapingBuffer(), shaped_);
   shapeDirty_ = false;
   shapedGeneration_ = FontLibrary::generation();

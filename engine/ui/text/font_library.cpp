@@ -69,13 +69,22 @@ const FontFace* FontLibrary::Face(const FontRef& font) {
   return faces_.emplace(std::move(key), std::move(face)).first->second.get();
 }
 
-void FontLibrary::FaceChain(std::string_view primaryPath, std::vector<const FontFace*>& out) {
+void FontLibrary::FaceChain(std::string_view primaryPath, std::u32string_view text,
+                            std::vector<const FontFace*>& out) {
   out.clear();
   auto add = [&out](const FontFace* face) {
     if (face != nullptr && std::find(out.begin(), out.end(), face) == out.end()) out.push_back(face);
   };
+  auto covered = [&out](char32_t c) {
+    return c < 0x20 || std::any_of(out.begin(), out.end(), [c](const FontFace* face) { return face->HasGlyph(c); });
+  };
   add(Face({std::string(primaryPath)}));
-  for (const FontRef& font : fallbacks_) add(Face(font));
+  size_t next = 0;  // the first character no face so far has
+  for (const FontRef& font : fallbacks_) {
+    while (next < text.size() && covered(text[next])) ++next;
+    if (next == text.size()) break;
+    add(Face(font));
+  }
 }
 
 void FontLibrary::SetCjkFace(CjkFace face) {

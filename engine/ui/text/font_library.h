@@ -50,8 +50,10 @@ class FontLibrary {
 
   // The face, loaded on first use; null when it is missing (logged once).
   const FontFace* Face(const FontRef& font);
-  // The label's font then the fallbacks, missing ones left out, each face once.
-  void FaceChain(std::string_view primaryPath, std::vector<const FontFace*>& out);
+  // The label's font then the fallbacks, missing ones left out, each face once. A fallback is
+  // loaded only once the text has a character the faces before it lack, so a game that shows no
+  // CJK text never reads the CJK collection; the first face with a character is the same either way.
+  void FaceChain(std::string_view primaryPath, std::u32string_view text, std::vector<const FontFace*>& out);
 
   const std::vector<FontRef>& fallbackFonts() const { return fallbacks_; }
   void SetFallbackFonts(std::vector<FontRef> fonts) { fallbacks_ = std::move(fonts); }
