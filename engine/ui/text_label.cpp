@@ -61,14 +61,12 @@ void TextLabel::SetBestFitSizes(float minSize, float maxSize) {
   if (Change(bestFitMaxSize_, maxSize) || changed) LayoutChanged();
 }
 void TextLabel::SetOutline(Color color, float width) {
-  outlineColor_ = color;
-  outlineWidth_ = width;
-  SetVerticesDirty();
+  const bool changed = Change(outlineColor_, color);
+  if (Change(outlineWidth_, width) || changed) SetVerticesDirty();
 }
 void TextLabel::SetShadow(Color color, Vector2 offset) {
-  shadowColor_ = color;
-  shadowOffset_ = offset;
-  SetVerticesDirty();
+  const bool changed = Change(shadowColor_, color);
+  if (Change(shadowOffset_, offset) || changed) SetVerticesDirty();
 }
 
 Rect TextLabel::OwnRect() const {
@@ -135,9 +133,11 @@ float TextLabel::preferredHeight() const {
   Shape();
   const Rect rect = OwnRect();
   if (!preferredHeight_ || preferredHeightWidth_ != rect.width) {
+    // Before the rectangle has a width the text is measured unwrapped.
     constexpr float kUnbounded = std::numeric_limits<float>::max() / 4;
-    LayOutText(styled_, shaped_, {{0, 0, rect.width, kUnbounded}, fontSize_, TextAlignment::TopLeft, wrapping_,
-                                  TextOverflow::Overflow, lineSpacing_}, measure_);
+    const bool wrap = wrapping_ && rect.width > 0.0f;
+    LayOutText(styled_, shaped_, {{0, 0, wrap ? rect.width : kUnbounded, kUnbounded}, fontSize_,
+                                  TextAlignment::TopLeft, wrap, TextOverflow::Overflow, lineSpacing_}, measure_);
     preferredHeight_ = measure_.height;
     preferredHeightWidth_ = rect.width;
   }

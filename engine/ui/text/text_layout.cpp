@@ -47,9 +47,14 @@ class LineBuilder {
   void Run() {
     out_.Clear();
     out_.fontSize = settings_.fontSize;
+    if (!(settings_.rect.width > 0.0f && settings_.rect.height > 0.0f)) {
+      out_.fits = styled_.text.empty();
+      return;
+    }
+    constexpr float kUnbounded = std::numeric_limits<float>::max();
     const bool ellipsis = settings_.overflow == TextOverflow::Ellipsis;
-    const float maxWidth = settings_.wrapping || ellipsis ? settings_.rect.width : std::numeric_limits<float>::max();
-    for (uint32_t p = 0; p < shaped_.paragraphs.size(); ++p) Break(p, settings_.wrapping ? maxWidth : std::numeric_limits<float>::max());
+    const float maxWidth = settings_.wrapping || ellipsis ? settings_.rect.width : kUnbounded;
+    for (uint32_t p = 0; p < shaped_.paragraphs.size(); ++p) Break(p, settings_.wrapping ? maxWidth : kUnbounded);
     Stack();
     if (settings_.overflow != TextOverflow::Overflow) Cut(ellipsis, maxWidth);
     for (TextLine& line : out_.lines) Emit(line);

@@ -69,6 +69,7 @@ struct TextLayout {
   void Clear();
 };
 
+// A rectangle with no area (zero or negative width or height) lays out nothing.
 void LayOutText(const StyledText& styled, const ShapedText& shaped, const TextLayoutSettings& settings,
                 TextLayout& out);
 // The largest size between min and max (within 0.5) at which the text fits the rectangle; min

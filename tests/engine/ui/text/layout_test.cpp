@@ -146,3 +146,47 @@ TEST_F(Layout, RichSizesAndPreferredSizes) {
 }
 
 }  // namespace
+
+namespace {
+
+class RightToLeftLayout : public test::TextTest {};
+
+TEST_F(RightToLeftLayout, ArabicWrapsByLogicalOrderAndEllipsisEndsOnTheLeft) {
+  // "مرحبا بالعالم مرحبا": three words; the first begins at the right of the first line.
+  const std::string text = "\u0645\u0631\u062D\u0628\u0627 \u0628\u0627\u0644\u0639\u0627\u0644\u0645 \u0645\u0631\u062D\u0628\u0627";
+  engine::TextLabel* probe = Label("\u0645\u0631\u062D\u0628\u0627 \u0628\u0627\u0644\u0639\u0627\u0644\u0645", {5000, 500});
+  const float twoWords = probe->preferredWidth();
+  engine::TextLabel* label = Label(text, {twoWords + 1.0f, 500});
+  const engine::TextLayout& layout = label->layout();
+  ASSERT_EQ(layout.lines.size(), 2u);
+  EXPECT_EQ(layout.lines[1].start, 14u);
+  const engine::TextLine& first = layout.lines[0];
+  const engine::LaidGlyph* rightmost = &layout.glyphs[first.firstGlyph];
+  for (uint32_t g = first.firstGlyph; g < first.firstGlyph + first.glyphCount; ++g)
+    if (layout.glyphs[g].x > rightmost->x) rightmost = &layout.glyphs[g];
+  EXPECT_EQ(rightmost->cluster, 0u) << "the first letter is drawn rightmost";
+
+  label->SetOverflow(engine::TextOverflow::Ellipsis);
+  label->SetWrapping(false);
+  label->gameObject().GetComponent<engine::RectTransform>()->SetSizeDelta({twoWords * 0.6f, 500});
+  const engine::TextLayout& cut = label->layout();
+  ASSERT_EQ(cut.lines.size(), 1u);
+  const engine::ShapedGlyph& ellipsis = label->shapedText().ellipsis;
+  EXPECT_EQ(cut.glyphs.front().glyph, ellipsis.glyph);
+  EXPECT_EQ(cut.glyphs.front().face, ellipsis.face);
+  EXPECT_LE(cut.lines[0].width, twoWords * 0.6f + 0.01f);
+}
+
+TEST_F(Layout, ARectangleWithNoAreaLaysOutNothing) {
+  for (engine::Vector2 size : {engine::Vector2{0, 100}, engine::Vector2{100, 0}, engine::Vector2{-5, 100}}) {
+    engine::TextLabel* label = Label("Score", size);
+    EXPECT_TRUE(label->layout().glyphs.empty());
+    engine::UiMesh mesh;
+    label->PopulateMesh(mesh);
+    EXPECT_TRUE(mesh.empty());
+    EXPECT_GT(label->preferredWidth(), 0.0f) << "what layout groups size it by still stands";
+    EXPECT_GT(label->preferredHeight(), 0.0f);
+  }
+}
+
+}  // namespace
