@@ -52,9 +52,9 @@ FontLibrary::~FontLibrary() {
   if (library_ != nullptr) FT_Done_FreeType(library_);
 }
 
-const FontFace* FontLibrary::Face(const FontRef& font) {
-  auto key = std::make_pair(font.path, font.faceIndex);
-  if (auto found = faces_.find(key); found != faces_.end()) return found->second.get();
+const FontFace* FontLibrary::Face(std::string_view path, int faceIndex) {
+  if (auto found = faces_.find(std::make_pair(path, faceIndex)); found != faces_.end()) return found->second.get();
+  const FontRef font{std::string(path), faceIndex};
   // Without a store nothing is remembered, so fonts load once one exists.
   if (!ResourceStore::Exists()) {
     if (!loggedNoStore_) Log::Error(Format("Font {0} could not be loaded: no resource store", font.path));
@@ -66,7 +66,7 @@ const FontFace* FontLibrary::Face(const FontRef& font) {
     if (auto file = ResourceStore::Current().Load<FontFile>(font.path))
       face = FontFace::Create(library_, std::move(file), font.faceIndex);
   if (!face) Log::Error(Format("Font {0} (face {1}) could not be loaded", font.path, font.faceIndex));
-  return faces_.emplace(std::move(key), std::move(face)).first->second.get();
+  return faces_.emplace(std::make_pair(font.path, font.faceIndex), std::move(face)).first->second.get();
 }
 
 void FontLibrary::FaceChain(std::string_view primaryPath, std::u32string_view text,
@@ -78,7 +78,7 @@ void FontLibrary::FaceChain(std::string_view primaryPath, std::u32string_view te
   auto covered = [&out](char32_t c) {
     return c < 0x20 || std::any_of(out.begin(), out.end(), [c](const FontFace* face) { return face->HasGlyph(c); });
   };
-  add(Face({std::string(primaryPath)}));
+  add(Face(primaryPath));
   size_t next = 0;  // the first character no face so far has
   for (const FontRef& font : fallbacks_) {
     while (next < text.size() && covered(text[next])) ++next;

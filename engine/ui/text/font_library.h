@@ -49,7 +49,8 @@ class FontLibrary {
   FontLibrary& operator=(const FontLibrary&) = delete;
 
   // The face, loaded on first use; null when it is missing (logged once).
-  const FontFace* Face(const FontRef& font);
+  const FontFace* Face(const FontRef& font) { return Face(font.path, font.faceIndex); }
+  const FontFace* Face(std::string_view path, int faceIndex = 0);
   // The label's font then the fallbacks, missing ones left out, each face once. A fallback is
   // loaded only once the text has a character the faces before it lack, so a game that shows no
   // CJK text never reads the CJK collection; the first face with a character is the same either way.
@@ -69,7 +70,17 @@ class FontLibrary {
 
   FT_LibraryRec_* library_ = nullptr;
   hb_buffer_t* buffer_ = nullptr;
-  std::map<std::pair<std::string, int>, std::unique_ptr<FontFace>> faces_;  // null: missing
+  // Found by path and face index without building a key string.
+  struct FaceKeyLess {
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+      const std::string_view x(a.first);
+      const std::string_view y(b.first);
+      return x < y || (x == y && a.second < b.second);
+    }
+  };
+  std::map<std::pair<std::string, int>, std::unique_ptr<FontFace>, FaceKeyLess> faces_;  // null: missing
   std::vector<FontRef> fallbacks_;
   GlyphAtlas atlas_;
   bool loggedNoStore_ = false;

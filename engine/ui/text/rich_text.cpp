@@ -94,10 +94,7 @@ std::optional<Color32> ParseColor(std::string_view value) {
   return Color32::From(color);
 }
 
-struct Size {
-  float value;
-  bool percent;
-};
+using Size = std::pair<float, bool>;  // value, percent
 
 std::optional<Size> ParseSize(std::string_view value) {
   value = Unquote(value);
@@ -116,7 +113,12 @@ constexpr uint32_t kOpen = UINT32_MAX;
 // The open tags of each kind; the current style is their tops.
 class TagState {
  public:
-  explicit TagState(StyledText& out) : out_(out) {}
+  explicit TagState(StyledText& out)
+      : out_(out), colors_(out.scratch.colors), sizes_(out.scratch.sizes), links_(out.scratch.links) {
+    colors_.clear();
+    sizes_.clear();
+    links_.clear();
+  }
 
   // Applies the tag's text between '<' and '>'; false when it is unknown or malformed.
   bool Apply(std::string_view tag) {
@@ -159,7 +161,7 @@ class TagState {
   uint16_t CurrentStyle() {
     TextStyle style;
     if (!colors_.empty()) style.color = colors_.back();
-    if (!sizes_.empty()) style.size = sizes_.back().value, style.sizeIsPercent = sizes_.back().percent;
+    if (!sizes_.empty()) style.size = sizes_.back().first, style.sizeIsPercent = sizes_.back().second;
     style.bold = bold_ > 0;
     style.italic = italic_ > 0;
     style.link = links_.empty() ? -1 : links_.back();
@@ -193,9 +195,9 @@ class TagState {
   }
 
   StyledText& out_;
-  std::vector<Color32> colors_;
-  std::vector<Size> sizes_;
-  std::vector<int> links_;
+  std::vector<Color32>& colors_;
+  std::vector<Size>& sizes_;
+  std::vector<int>& links_;
   int bold_ = 0;
   int italic_ = 0;
 };

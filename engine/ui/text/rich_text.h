@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/math/color.h"
@@ -41,6 +42,13 @@ struct StyledText {
   std::vector<TextLinkSpan> links;
 
   void Clear();
+
+  // The open tags of each kind while parsing, kept between parses.
+  struct Scratch {
+    std::vector<Color32> colors;
+    std::vector<std::pair<float, bool>> sizes;  // value, percent
+    std::vector<int> links;
+  } scratch;
 };
 
 // Decodes UTF-8; a malformed sequence becomes U+FFFD.

@@ -42,7 +42,14 @@ bool NoBreakAfter(char32_t c) {
 class LineBuilder {
  public:
   LineBuilder(const StyledText& styled, const ShapedText& shaped, const TextLayoutSettings& settings, TextLayout& out)
-      : styled_(styled), shaped_(shaped), settings_(settings), out_(out) {}
+      : styled_(styled),
+        shaped_(shaped),
+        settings_(settings),
+        out_(out),
+        order_(out.scratch.runOrder),
+        ellipsisLines_(out.scratch.ellipsisLines) {
+    ellipsisLines_.clear();
+  }
 
   void Run() {
     out_.Clear();
@@ -249,8 +256,8 @@ class LineBuilder {
   const ShapedText& shaped_;
   const TextLayoutSettings& settings_;
   TextLayout& out_;
-  std::vector<uint32_t> order_;
-  std::vector<size_t> ellipsisLines_;
+  std::vector<uint32_t>& order_;
+  std::vector<size_t>& ellipsisLines_;
 };
 
 }  // namespace

@@ -67,6 +67,12 @@ struct TextLayout {
   float fontSize = 0.0f;
 
   void Clear();
+
+  // Reused between layouts.
+  struct Scratch {
+    std::vector<uint32_t> runOrder;
+    std::vector<size_t> ellipsisLines;
+  } scratch;
 };
 
 // A rectangle with no area (zero or negative width or height) lays out nothing.

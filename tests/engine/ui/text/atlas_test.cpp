@@ -12,7 +12,7 @@ class SmallAtlas : public test::TextTest {
 };
 
 TEST_F(SmallAtlas, GrowsByPagesAndRasterizesEachGlyphOnce) {
-  const engine::FontFace* face = engine::FontLibrary::Instance().Face({std::string(engine::fonts::kDefault)});
+  const engine::FontFace* face = engine::FontLibrary::Instance().Face(engine::fonts::kDefault);
   ASSERT_NE(face, nullptr);
   engine::GlyphAtlas atlas(128);
   std::vector<engine::AtlasGlyph> first;

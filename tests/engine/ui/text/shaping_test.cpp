@@ -11,7 +11,7 @@ using engine::FontLibrary;
 class Shaping : public test::TextTest {};
 
 const engine::FontFace* Face(std::string_view path, int index = 0) {
-  return FontLibrary::Instance().Face({std::string(path), index});
+  return FontLibrary::Instance().Face(path, index);
 }
 
 TEST_F(Shaping, ArabicIsDrawnRightToLeftWithJoinedForms) {

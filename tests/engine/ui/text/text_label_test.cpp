@@ -66,6 +66,19 @@ TEST_F(TextLabelTest, OnlyChangesDoWork) {
   EXPECT_EQ(label->shapedText().glyphs.data(), shapedBefore);
   label->SetText("Score 200");
   EXPECT_TRUE(label->verticesDirty());
+
+  // A counter that changes every frame reshapes into the buffers it already has.
+  const std::string scores[] = {"Score 1", "Score 22", "Score 333", "<b>Score</b> 4"};
+  for (const std::string& score : scores) {
+    label->SetText(score);
+    label->PopulateMesh(mesh);
+  }
+  const int64_t warmed = test::AllocationCount();
+  for (int frame = 0; frame < 20; ++frame) {
+    label->SetText(scores[frame % 4]);
+    label->PopulateMesh(mesh);
+  }
+  EXPECT_EQ(test::AllocationCount(), warmed) << "a changing short text allocates nothing once warmed up";
 }
 
 TEST_F(TextLabelTest, FindsTheLinkUnderAPoint) {
@@ -98,7 +111,7 @@ TEST_F(TextLabelTest, TemplatesSetItsFields) {
   EXPECT_TRUE(label->bestFit());
   EXPECT_EQ(label->font(), "Fonts/NotoSansDisplay-Bold");
   EXPECT_EQ(label->shapedText().glyphs.at(0).face,
-            engine::FontLibrary::Instance().Face({std::string(engine::fonts::kDisplay)}));
+            engine::FontLibrary::Instance().Face(engine::fonts::kDisplay));
 }
 
 }  // namespace
