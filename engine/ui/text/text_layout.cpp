@@ -19,7 +19,7 @@ namespace {
 constexpr float kEpsilon = 0.01f;
 constexpr uint32_t kNone = std::numeric_limits<uint32_t>::max();
 
-bool IsBreakSpace(char32_t c) { return c == ' ' || c == '\t' || c == 0x3000; }
+bool IsBreakSpace(char32_t c) { return c == ' ' || c == '\t' || c == '\r' || c == 0x3000; }
 
 bool IsCjk(char32_t c) {
   return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
