@@ -1,6 +1,7 @@
 #include "engine/ui/ui_components.h"
 
 #include "engine/core/component_registry.h"
+#include "engine/resources/template_fields.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -15,7 +16,7 @@ void RegisterUiComponents() {
   ComponentRegistry::Register<CanvasGroup>("CanvasGroup");
   ComponentRegistry::Register<Graphic>("Graphic");
   ComponentRegistry::Register<Image, Graphic>("Image");
-  ComponentRegistry::Register<TextLabel, Graphic>("TextLabel");
+  RegisterTemplateComponent<TextLabel, Graphic>("TextLabel");
 }
 
 }  // namespace engine
