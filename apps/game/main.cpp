@@ -1,4 +1,4 @@
-// The game: options, the platform (a window or none), the race session, then the frame loop.
+// The game: options, the platform (a window or none), the game's flow, then the frame loop.
 #include <SDL_main.h>
 
 #include <exception>
@@ -6,12 +6,12 @@
 #include "apps/game/frame_loop.h"
 #include "apps/game/game_audio.h"
 #include "apps/game/platform.h"
-#include "apps/game/race_session.h"
 #include "engine/core/app_options.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/string_format.h"
 #include "engine/resources/resource_store.h"
+#include "game/flow/flow_session.h"
 
 int main(int argc, char* argv[]) {
   const engine::AppOptions& options = engine::AppOptions::Parse(argc, argv);
@@ -20,7 +20,7 @@ int main(int argc, char* argv[]) {
   try {
     auto platform = game_app::CreatePlatform(options);
     auto audio = game_app::CreateGameAudio(engine);
-    game_app::RaceSession race;
+    game::FlowSession flow;
     game_app::RunFrameLoop(engine, *platform, options.frames, options.fpsLogSeconds);
   } catch (const std::exception& e) {
     engine::Log::Error(engine::Format("The game stopped: {0}", e.what()));
