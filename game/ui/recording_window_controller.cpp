@@ -1,5 +1,6 @@
 #include "game/ui/recording_window_controller.h"
 
+#include "engine/core/time.h"
 #include "framework/update/update_layer_extensions.h"
 #include "game/ui/boss_level_completed_ui_parameters.h"
 #include "game/ui/boss_level_failed_ui_no_reward_parameters.h"
@@ -60,8 +61,9 @@ std::vector<std::string_view> RecordingWindowController::OpenedWindowNames() con
 
 void RecordingWindowController::Record(EWindow window, std::shared_ptr<UIWindowParameters> parameters, bool asScreen) {
   if (recordLimit_ > 0 && openings_.size() >= recordLimit_) openings_.erase(openings_.begin());
-  openings_.push_back({window, parameters, asScreen});
-  if (answerWithDefaultButton_) pending_.push_back({window, std::move(parameters), asScreen});
+  const double now = engine::Time::time();
+  openings_.push_back({window, parameters, asScreen, now});
+  if (answerWithDefaultButton_) pending_.push_back({window, std::move(parameters), asScreen, now});
 }
 
 void RecordingWindowController::AnswerPending() {

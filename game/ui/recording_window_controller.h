@@ -19,6 +19,7 @@ class RecordingWindowController final : public IWindowController, public framewo
     EWindow window;
     std::shared_ptr<UIWindowParameters> parameters;
     bool asScreen;  // ChangeScreenUITo, not Show
+    double time;    // game seconds at the opening
   };
 
   // Becomes the current controller and joins UnscaledTime; leaves both when it goes.
