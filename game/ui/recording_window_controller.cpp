@@ -68,7 +68,7 @@ void RecordingWindowController::Record(EWindow window, std::shared_ptr<UIWindowP
 
 void RecordingWindowController::AnswerPending() {
   // Windows opened by an answer wait for the next tick, as a real window's animation would.
-  for (size_t due = pending_.size(); due > 0 && !pending_.empty(); --due) {
+  for (size_t due = pending_.size(); due > 0 && !pending_.empty() && !*covered_; --due) {
     const Opening opening = std::move(pending_.front());
     pending_.pop_front();
     Answer(opening);
@@ -121,8 +121,10 @@ void RecordingWindowController::Answer(const Opening& opening) {
       if (auto* unlock = As<BossUnlockScreenUIParameters>(p)) Call(unlock->onFinish);
       break;
     case EWindow::LevelTransitionWindowUI:
-      if (auto* transition = As<LevelTransitionWindowUIParameters>(p); transition != nullptr && transition->delayedOperation)
-        transition->delayedOperation->Start([] {});
+      if (auto* transition = As<LevelTransitionWindowUIParameters>(p); transition != nullptr && transition->delayedOperation) {
+        *covered_ = true;
+        transition->delayedOperation->Start([covered = covered_] { *covered = false; });
+      }
       break;
     case EWindow::CountdownScreenUI:
     case EWindow::GameplayScreenUI:

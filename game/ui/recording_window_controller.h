@@ -2,7 +2,8 @@
 // Stands in for the scene's windows where they do not exist yet (tests, the soak, headless runs,
 // the game until its screens land): records every opening and, one tick of the UnscaledTime layer
 // later, answers as the window's default button would (the start button, "next", "continue",
-// "retry", one free chest, the progress item turned down). With answering off, tests answer
+// "retry", one free chest, the progress item turned down); nothing is answered while a transition
+// window covers the screen. With answering off, tests answer
 // through the recorded parameters themselves.
 #include <deque>
 #include <memory>
@@ -35,6 +36,11 @@ class RecordingWindowController final : public IWindowController, public framewo
   // Opening order as window names, for tests.
   std::vector<std::string_view> OpenedWindowNames() const;
   void ClearRecord() { openings_.clear(); }
+  // Off: nothing answers (what is already due is dropped); tests then answer through the records.
+  void SetAnswerWithDefaultButton(bool answer) {
+    answerWithDefaultButton_ = answer;
+    if (!answer) pending_.clear();
+  }
   // The recorded windows are kept from this many openings on; older ones are dropped (long runs).
   void SetRecordLimit(size_t limit) { recordLimit_ = limit; }
   EWindow CurrentScreen() const { return currentScreen_; }
@@ -52,6 +58,8 @@ class RecordingWindowController final : public IWindowController, public framewo
   std::vector<Opening> openings_;
   std::deque<Opening> pending_;
   size_t recordLimit_ = 0;  // 0: keep all
+  // Set while a transition window covers the screen: nothing under it is answered until it hides.
+  std::shared_ptr<bool> covered_ = std::make_shared<bool>(false);
   EWindow currentScreen_ = EWindow::StartScreenUI;
   bool hasScreen_ = false;
 };

@@ -20,7 +20,7 @@
 #include "engine/input/input_system.h"
 #include "engine/input/scripted_input_source.h"
 #include "engine/resources/resource_store.h"
-#include "engine/serialize/json_text.h"
+#include "engine/serialize/record.h"
 #include "engine/storage/key_value_store.h"
 #include "framework/utils/static_instances.h"
 #include "game/data/the.h"
@@ -67,9 +67,9 @@ long ResidentKilobytes() {
 // Every level races the soak's field of opponents.
 void SetOpponentsOnEveryLevel(int opponents) {
   game::LevelsConfig& levels = game::The::LevelsConfig();
-  engine::Json json = engine::Json::parse(levels.ExportToJson());
+  engine::Json json = engine::ToJsonValue(levels);
   for (engine::Json& level : json["m_LevelConfigs"]) level["botsNumberOverride"] = {{"isActive", true}, {"value", opponents}};
-  levels.ImportFromJson(json.dump());
+  engine::FromJsonValue(json, levels);
 }
 
 }  // namespace
