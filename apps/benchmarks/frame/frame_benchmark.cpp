@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "apps/benchmarks/support/one_core.h"
-#include "apps/game/race_session.h"
+#include "game/flow/flow_session.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
 #include "engine/core/random.h"
@@ -137,7 +137,7 @@ RunFigures Run(int levelIndex, double seconds, uint32_t seed) {
     bool levelStarted = false;
     auto onLevel = events.LevelStarting.Subscribe([&](int) { levelStarted = true; });
     {
-      game_app::RaceSession session(levelIndex);
+      game::FlowSession session(levelIndex);
       const int count = game::LevelsConfig::Instance().LevelsCount();
       if (count > 0) figures.level = game::LevelsConfig::Instance().GetLevelConfigByIndex(levelIndex % count).levelPrefabName;
       const int frames = static_cast<int>(seconds / kFrame + 0.5);

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "apps/game/race_session.h"
+#include "game/flow/flow_session.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/game_object.h"
@@ -68,7 +68,7 @@ class RaceSoundTest : public test::FrameworkTest {
     inputSystem = std::make_unique<engine::InputSystem>(input);
     input.Add(0.0, engine::InputEvent::ScreenSize(kScreenWidth, kScreenHeight));
     input.Add(0.0, engine::InputEvent::FingerDown(1, {kScreenWidth * 0.5f, kScreenHeight * 0.3f}));
-    session = std::make_unique<game_app::RaceSession>();
+    session = std::make_unique<game::FlowSession>();
   }
 
   void TearDown() override {
@@ -159,7 +159,7 @@ class RaceSoundTest : public test::FrameworkTest {
   engine::ResourceStore store;
   engine::ScriptedInputSource input;
   std::unique_ptr<engine::InputSystem> inputSystem;
-  std::unique_ptr<game_app::RaceSession> session;
+  std::unique_ptr<game::FlowSession> session;
 };
 
 // A faster engine never plays a band lower, and plays some band higher, unless both speeds sit

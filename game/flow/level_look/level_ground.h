@@ -21,7 +21,7 @@ namespace game {
 class LevelPrefabConfig;
 }  // namespace game
 
-namespace game_app {
+namespace game {
 
 // Beside the road the ground lies this far under the road edge: as deep as the baker sinks the
 // scenery pieces, so they stand on it.
@@ -66,4 +66,4 @@ float MainCameraFarPlane();
 // the "Scenery" object. Nothing for an empty grid (a level without road slices).
 void DressGround(game::LevelPrefabConfig& level, const GroundGrid& grid);
 
-}  // namespace game_app
+}  // namespace game

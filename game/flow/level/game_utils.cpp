@@ -1,10 +1,12 @@
-#include "game/flow/cars/game_utils.h"
+#include "game/flow/level/game_utils.h"
 
 #include <cstdio>
 #include <string>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "framework/utils/static_instances.h"
+#include "game/flow/bots/bot_cars_loader.h"
 #include "game/race/cars/car_physics_queries.h"
 #include "game/race/cars/player_car_actor.h"
 #include "game/race/cars/race_cars.h"
@@ -21,6 +23,16 @@ std::string VectorText(const engine::Vector3& v) {
 }
 
 }  // namespace
+
+void GameUtils::Initialize() {
+  static bool s_Subscribed = false;
+  if (s_Subscribed) return;
+  s_Subscribed = true;
+  BotCarsLoader& loader = BotCarsLoader::Instance();
+  loader.BotCarsInUseChanged.Subscribe([&loader] { OnBotCarsInUseChanged(loader.BotCarsInUse()); });
+  // The loader goes with the static instances; the next one needs a new subscription.
+  framework::StaticInstances::OnCreated([] { s_Subscribed = false; });
+}
 
 std::vector<engine::Ref<CarActor>>& GameUtils::GetAllCarsInRace() { return RaceCars::All(); }
 

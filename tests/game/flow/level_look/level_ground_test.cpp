@@ -1,6 +1,6 @@
 // The ground under a dressed level, read back from the meshes it draws: under the road everywhere
 // (climbs, banking, a hairpin, a bridge), close under the road edge beside it, and the scenery on it.
-#include "apps/game/level_ground.h"
+#include "game/flow/level_look/level_ground.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "apps/game/level_look.h"
+#include "game/flow/level_look/level_look.h"
 #include "engine/core/game_object.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_settings.h"
@@ -187,7 +187,7 @@ TEST_F(LevelGroundTest, LiesUnderEveryRoadPointAndJustUnderTheEdgesBesideIt) {
       Frame();
     }
     level->SetRoadSlices(test.slices);
-    game_app::DressLevel(*level, game::LevelConfig{});
+    game::DressLevel(*level, game::LevelConfig{});
     ASSERT_NE(Ground(), nullptr);
     const DrawnGround ground(*Ground());
     EXPECT_TRUE(ground.facingUp);
@@ -247,7 +247,7 @@ TEST_F(LevelGroundTest, SceneryStandsOnTheGroundInTheLevelsColour) {
   auto* piece = tree->AddComponent<game::SceneryPiece>();
   piece->kind = game::SceneryKind::Tree;
 
-  game_app::DressLevel(*level, game::LevelConfig{});
+  game::DressLevel(*level, game::LevelConfig{});
 
   ASSERT_NE(Ground(), nullptr);
   const DrawnGround ground(*Ground());
@@ -256,7 +256,7 @@ TEST_F(LevelGroundTest, SceneryStandsOnTheGroundInTheLevelsColour) {
   ASSERT_TRUE(under.has_value());
   EXPECT_LE(at.y, *under + 1e-3f) << "floats";
   EXPECT_GT(at.y, *under - 0.5f) << "buried";
-  EXPECT_NEAR(at.y, 10.0f - game_app::kGroundBelowRoadEdge, 1.5f) << "the climb is 10 m up here";
+  EXPECT_NEAR(at.y, 10.0f - game::kGroundBelowRoadEdge, 1.5f) << "the climb is 10 m up here";
 
   // Shaded by slope and a little grain, but the level's colour.
   const engine::Mesh& mesh = *Ground()->GetComponentInChildren<engine::MeshFilter>()->sharedMesh();
@@ -272,9 +272,9 @@ TEST_F(LevelGroundTest, ALevelWithoutRoadHasNoGround) {
   const std::vector<std::vector<game::RoadSlice>> roads = {{}, {Switchback().front()}, {game::RoadSlice{}, game::RoadSlice{}}};
   for (const std::vector<game::RoadSlice>& road : roads) {
     level->SetRoadSlices(road);
-    game_app::DressLevel(*level, game::LevelConfig{});
+    game::DressLevel(*level, game::LevelConfig{});
     EXPECT_EQ(Ground(), nullptr) << road.size() << " slices";
-    const game_app::GroundGrid grid = game_app::GroundGrid::Build(road, 500.0f);
+    const game::GroundGrid grid = game::GroundGrid::Build(road, 500.0f);
     EXPECT_TRUE(grid.empty());
     EXPECT_EQ(grid.HeightAt(3.0f, 4.0f), 0.0f);
   }
@@ -305,7 +305,7 @@ TEST_F(BakedLevelGroundTest, EveryLevelsGroundStaysUnderItsRoadAndUnderItsScener
     ASSERT_TRUE(game::LevelPrefabConfig::PerformInitialSetup(name));
     game::LevelPrefabConfig& level = *game::LevelPrefabConfig::Current();
     // No fog and no camera: the ground reaches the default far plane, as the dressing's does.
-    const game_app::GroundGrid grid = game_app::GroundGrid::Build(level.RoadSlices(), 1000.0f);
+    const game::GroundGrid grid = game::GroundGrid::Build(level.RoadSlices(), 1000.0f);
     ASSERT_FALSE(grid.empty());
     const std::vector<game::RoadSlice>& slices = level.RoadSlices();
     float worst = -1e9f;
@@ -320,7 +320,7 @@ TEST_F(BakedLevelGroundTest, EveryLevelsGroundStaysUnderItsRoadAndUnderItsScener
     }
     EXPECT_LT(worst, -0.05f);
 
-    game_app::DressLevel(level, game::LevelConfig{});
+    game::DressLevel(level, game::LevelConfig{});
     const std::vector<game::SceneryPiece*> pieces = level.gameObject().GetComponentsInChildren<game::SceneryPiece>(true);
     EXPECT_FALSE(pieces.empty());
     int floating = 0;
@@ -355,13 +355,13 @@ TEST(GroundReachTest, ReachesWhereTheFogHidesTheGroundOrTheFarPlane) {
     settings.fogMode = c.mode;
     settings.fogEndDistance = c.end;
     settings.fogDensity = c.density;
-    EXPECT_NEAR(game_app::GroundReach(settings, 1000.0f), c.expected, 0.5f) << static_cast<int>(c.mode);
+    EXPECT_NEAR(game::GroundReach(settings, 1000.0f), c.expected, 0.5f) << static_cast<int>(c.mode);
   }
 }
 
 TEST(GroundGridTest, FineCellsNearTheRoadWideningOutToTheReach) {
   const std::vector<game::RoadSlice> road = Switchback();
-  const game_app::GroundGrid grid = game_app::GroundGrid::Build(road, 900.0f);
+  const game::GroundGrid grid = game::GroundGrid::Build(road, 900.0f);
   ASSERT_FALSE(grid.empty());
   for (const std::span<const float> lines : {grid.xs(), grid.zs()}) {
     ASSERT_TRUE(std::is_sorted(lines.begin(), lines.end()));

@@ -1,4 +1,4 @@
-#include "apps/game/level_look.h"
+#include "game/flow/level_look/level_look.h"
 
 #include <array>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include <tuple>
 #include <vector>
 
-#include "apps/game/level_ground.h"
+#include "game/flow/level_look/level_ground.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/string_format.h"
@@ -21,7 +21,7 @@
 #include "game/race/track/level_prefab_config.h"
 #include "game/race/track/road_surface.h"
 
-namespace game_app {
+namespace game {
 namespace {
 
 namespace Mathf = engine::Mathf;
@@ -178,4 +178,4 @@ void DressLevel(game::LevelPrefabConfig& level, const game::LevelConfig& config)
   DressGround(level, ground);
 }
 
-}  // namespace game_app
+}  // namespace game

@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "apps/game/race_session.h"
+#include "game/flow/flow_session.h"
 #include "engine/core/time.h"
 #include "engine/input/input_system.h"
 #include "engine/input/scripted_input_source.h"
@@ -71,7 +71,7 @@ class RaceSessionTest : public test::FrameworkTest {
     FingerDown(0.0, kScreenWidth * 0.5f);
     pipeline = std::make_unique<engine::RenderPipeline>(backend);
     renderHook = engine.AddHook(engine::FramePhase::Render, [this] { pipeline->Render(); });
-    session = std::make_unique<game_app::RaceSession>();
+    session = std::make_unique<game::FlowSession>();
   }
 
   void TearDown() override {
@@ -111,7 +111,7 @@ class RaceSessionTest : public test::FrameworkTest {
   RecordingBackend backend;
   std::unique_ptr<engine::RenderPipeline> pipeline;
   engine::Engine::HookToken renderHook = 0;
-  std::unique_ptr<game_app::RaceSession> session;
+  std::unique_ptr<game::FlowSession> session;
 };
 
 TEST_F(RaceSessionTest, EveryCarWearsFourTyresThatRollAndSteerWithItsWheels) {

@@ -1,11 +1,11 @@
-#include "apps/race_runner/runner/standings_race_progress_source.h"
+#include "game/flow/level/standings_race_progress_source.h"
 
 #include "game/race/standings/cars_race_data_update_system.h"
 
-namespace race_runner {
+namespace game {
 
-bool StandingsRaceProgressSource::TryGetRaceProgress(const game::CarActor& car, game::CarRaceProgress& progress) const {
-  const game::CarRaceData* data = game::CarActorExtensions::GetRaceData(car);
+bool StandingsRaceProgressSource::TryGetRaceProgress(const CarActor& car, CarRaceProgress& progress) const {
+  const CarRaceData* data = CarActorExtensions::GetRaceData(car);
   if (data == nullptr) return false;
   progress.totalDistanceTravelled = data->TotalDistanceTravelled();
   progress.racePercentCompleted = data->RacePercentCompleted();
@@ -14,4 +14,4 @@ bool StandingsRaceProgressSource::TryGetRaceProgress(const game::CarActor& car, 
   return true;
 }
 
-}  // namespace race_runner
+}  // namespace game

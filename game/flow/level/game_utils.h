@@ -17,6 +17,9 @@ class GameUtils {
   GameUtils() = delete;
 
   // The list itself, not a copy: opponents in loader order, the boss car, the player's car last.
+  // Keeps the list in step with the bot loader's BotCarsInUseChanged; once per run (again after
+  // the static instances were reset).
+  static void Initialize();
   static std::vector<engine::Ref<CarActor>>& GetAllCarsInRace();
   // The bot loader's BotCarsInUseChanged: the list becomes the bots in use (the boss car last among
   // them), then the player's car.

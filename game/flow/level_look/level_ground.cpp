@@ -1,4 +1,4 @@
-#include "apps/game/level_ground.h"
+#include "game/flow/level_look/level_ground.h"
 
 #include <algorithm>
 #include <array>
@@ -18,7 +18,7 @@
 #include "game/race/track/level_prefab_config.h"
 #include "game/race/track/scenery_ground.h"
 
-namespace game_app {
+namespace game {
 namespace {
 
 namespace Mathf = engine::Mathf;
@@ -454,4 +454,4 @@ void DressGround(game::LevelPrefabConfig& level, const GroundGrid& grid) {
   }
 }
 
-}  // namespace game_app
+}  // namespace game

@@ -14,7 +14,7 @@ class LevelConfig;
 class LevelPrefabConfig;
 }  // namespace game
 
-namespace game_app {
+namespace game {
 
 void DressLevel(game::LevelPrefabConfig& level, const game::LevelConfig& config);
 
@@ -22,4 +22,4 @@ void DressLevel(game::LevelPrefabConfig& level, const game::LevelConfig& config)
 // variant. It stays within the kind's footprint radius seen from above.
 std::shared_ptr<engine::Mesh> SceneryMesh(game::SceneryKind kind, int variant, engine::Color color);
 
-}  // namespace game_app
+}  // namespace game

@@ -1,6 +1,6 @@
 // The level dressing: scenery pieces become a few combined meshes, and every shape stays inside the
 // footprint the track baker keeps clear of the road.
-#include "apps/game/level_look.h"
+#include "game/flow/level_look/level_look.h"
 
 #include <gtest/gtest.h>
 
@@ -65,7 +65,7 @@ TEST_F(LevelLookTest, ManyPiecesOfEveryKindAndColourBecomeOneDrawCallPerCell) {
           const engine::Vector3 at{5.0f + static_cast<float>(count % 14) * 10.0f, 0.0f,
                                    5.0f + static_cast<float>(count / 14) * 9.0f};
           AddPiece(kind.kind, variant, colour, 0.5f + 0.25f * static_cast<float>(copy), at);
-          triangles += game_app::SceneryMesh(kind.kind, variant, colour)->triangles.size() / 3;
+          triangles += game::SceneryMesh(kind.kind, variant, colour)->triangles.size() / 3;
         }
       }
     }
@@ -75,7 +75,7 @@ TEST_F(LevelLookTest, ManyPiecesOfEveryKindAndColourBecomeOneDrawCallPerCell) {
   camera->transform().SetPositionAndRotation({75.0f, 300.0f, 75.0f}, engine::Quaternion::Euler(90.0f, 0.0f, 0.0f));
   camera->AddComponent<engine::Camera>();
 
-  game_app::DressLevel(*level, game::LevelConfig{});
+  game::DressLevel(*level, game::LevelConfig{});
 
   const std::vector<engine::MeshRenderer*> drawn = DrawnRenderers();
   ASSERT_EQ(drawn.size(), 1u) << count << " pieces";
@@ -92,7 +92,7 @@ TEST_F(LevelLookTest, ManyPiecesOfEveryKindAndColourBecomeOneDrawCallPerCell) {
   Frame();
   AddPiece(SceneryKind::Tree, 0, engine::Color::white, 1.0f, {10.0f, 0.0f, 10.0f});
   AddPiece(SceneryKind::Rock, 0, engine::Color::white, 1.0f, {10.0f, 0.0f, 400.0f});
-  game_app::DressLevel(*level, game::LevelConfig{});
+  game::DressLevel(*level, game::LevelConfig{});
   EXPECT_EQ(DrawnRenderers().size(), 2u);
 }
 
@@ -103,12 +103,12 @@ TEST_F(LevelLookTest, PiecesThatNameNoShapeAreLeftOutWithOneWarning) {
   AddPiece(SceneryKind::Rock, 0, engine::Color::white, 0.0f, {40.0f, 0.0f, 10.0f});
   AddPiece(SceneryKind::Rock, 0, engine::Color::white, std::nanf(""), {50.0f, 0.0f, 10.0f});
 
-  game_app::DressLevel(*level, game::LevelConfig{});
+  game::DressLevel(*level, game::LevelConfig{});
 
   const std::vector<engine::MeshRenderer*> drawn = DrawnRenderers();
   ASSERT_EQ(drawn.size(), 1u);
   EXPECT_EQ(drawn.front()->GetComponent<engine::MeshFilter>()->sharedMesh()->triangles.size(),
-            game_app::SceneryMesh(SceneryKind::Tree, 1, engine::Color::white)->triangles.size());
+            game::SceneryMesh(SceneryKind::Tree, 1, engine::Color::white)->triangles.size());
   EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
   EXPECT_TRUE(log.Contains("4 scenery pieces of Level_Test"));
 }
@@ -119,7 +119,7 @@ TEST_F(LevelLookTest, PiecesShareAShapeOnlyWhenTheyHaveTheSameColour) {
   game::SceneryPiece& red = AddPiece(SceneryKind::Rock, 2, {1.8f, 1.0f, 1.0f, 1.0f}, 1.0f, {20.0f, 0.0f, 10.0f});
   game::SceneryPiece& alsoRed = AddPiece(SceneryKind::Rock, 2, {1.8f, 1.0f, 1.0f, 1.0f}, 1.0f, {30.0f, 0.0f, 10.0f});
 
-  game_app::DressLevel(*level, game::LevelConfig{});
+  game::DressLevel(*level, game::LevelConfig{});
 
   auto shape = [](const game::SceneryPiece& piece) { return piece.GetComponent<engine::MeshFilter>()->sharedMesh(); };
   ASSERT_NE(shape(pale), nullptr);
@@ -132,8 +132,8 @@ TEST(SceneryMeshTest, EveryShapeStaysInsideItsKindsFootprintAndTakesItsColour) {
   for (const game::SceneryKindInfo& kind : game::SceneryKinds()) {
     for (int variant = 0; variant < kind.variants; ++variant) {
       SCOPED_TRACE(testing::Message() << kind.name << " " << variant);
-      const auto plain = game_app::SceneryMesh(kind.kind, variant, engine::Color::white);
-      const auto dark = game_app::SceneryMesh(kind.kind, variant, {0.5f, 0.5f, 0.5f, 1.0f});
+      const auto plain = game::SceneryMesh(kind.kind, variant, engine::Color::white);
+      const auto dark = game::SceneryMesh(kind.kind, variant, {0.5f, 0.5f, 0.5f, 1.0f});
       ASSERT_NE(plain, nullptr);
       ASSERT_NE(dark, nullptr);
       ASSERT_FALSE(plain->triangles.empty());
@@ -146,8 +146,8 @@ TEST(SceneryMeshTest, EveryShapeStaysInsideItsKindsFootprintAndTakesItsColour) {
       for (size_t i = 0; i < plain->colors.size(); ++i) darker += dark->colors[i].g < plain->colors[i].g ? 1 : 0;
       EXPECT_GT(darker, 0);
     }
-    EXPECT_EQ(game_app::SceneryMesh(kind.kind, kind.variants, engine::Color::white), nullptr);
-    EXPECT_EQ(game_app::SceneryMesh(kind.kind, -1, engine::Color::white), nullptr);
+    EXPECT_EQ(game::SceneryMesh(kind.kind, kind.variants, engine::Color::white), nullptr);
+    EXPECT_EQ(game::SceneryMesh(kind.kind, -1, engine::Color::white), nullptr);
   }
 }
 
