@@ -17,6 +17,7 @@
 #include "engine/storage/key_value_store.h"
 #include "framework/utils/static_instances.h"
 #include "game/data/startup/enter_point.h"
+#include "game/flow/level/level.h"
 #include "sdk/publisher/zunder.h"
 
 namespace test {
@@ -56,6 +57,9 @@ class StartupTest : public testing::Test {
       game::EnterPoint::Boot();
       engine.RunFrames(frames, kFrame);
       if (during) during();
+      // The race in progress is static state that outlives the run otherwise (its parts would leave
+      // the layers of a run long gone).
+      if (game::Level* level = game::Level::Current()) level->Clear();
       engine.Shutdown();
     }
     framework::StaticInstances::ResetForTests();

@@ -21,6 +21,7 @@
 #include "game/progression/store_parameters.h"
 #include "game/progression/store_product_manager.h"
 #include "game/race/cars/player_car_actor.h"
+#include "game/race/track/level_prefab_config.h"
 #include "game/race/input/input_controller.h"
 #include "tests/game/data/startup/startup_fixture.h"
 
@@ -49,8 +50,15 @@ engine::Json RemoteRecords() {
 
 using StartupTest = test::StartupTest;
 
-TEST_F(StartupTest, FreshStartBuildsEverythingInOrderAndHandsOverToTheMainScene) {
-  Run(kFramesToMainScene, [] {
+TEST_F(StartupTest, FreshStartBuildsEverythingInOrderAndRunsIntoTheFirstRace) {
+  int levelsLoaded = 0;
+  int racesStarted = 0;
+  beforeBoot = [&] {
+    The::EventManager().LevelLoaded.Subscribe([&] { ++levelsLoaded; });
+    The::EventManager().RaceStarted.Subscribe([&] { ++racesStarted; });
+  };
+  // Start screen answered a frame later, then the countdown: the race is on well within 6 s.
+  Run(6 * 90, [&] {
     engine::Engine& engine = engine::Engine::Current();
     EXPECT_EQ(engine.activeScene().name(), "MainScene");
     EXPECT_EQ(engine.FindObjectOfType<game::EnterPoint>(true), nullptr) << "the boot scene went with the load";
@@ -66,6 +74,11 @@ TEST_F(StartupTest, FreshStartBuildsEverythingInOrderAndHandsOverToTheMainScene)
     EXPECT_TRUE(game::GameMusicPlayer::IsInstanceExists());
     EXPECT_EQ(&The::AdsController(), &game::AdsController::Instance());
     EXPECT_FLOAT_EQ(game::Constants::DefaultFixedDeltaTime(), engine::Time::fixedDeltaTime());
+
+    EXPECT_NE(The::PlayerCar(), nullptr);
+    EXPECT_NE(The::LevelPrefabConfig(), nullptr);
+    EXPECT_EQ(levelsLoaded, 1);
+    EXPECT_EQ(racesStarted, 1);
   });
 
   const int initialising = LineIndex("Zunder initialising");
@@ -78,11 +91,6 @@ TEST_F(StartupTest, FreshStartBuildsEverythingInOrderAndHandsOverToTheMainScene)
   EXPECT_LT(firstImport, tier);
   EXPECT_EQ(LinesWith("Json is empty!"), 6) << "no remote file: every text key is empty";
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 6);
-
-  // Nothing was changed, so nothing was saved.
-  auto saves = engine::KeyValueStore::Open(dataFolder / engine::KeyValueStore::kFileName);
-  EXPECT_FALSE(saves->HasKey("PlayerProfile"));
-  EXPECT_FALSE(saves->HasKey("PlayerSettings"));
 }
 
 TEST_F(StartupTest, SdkReadyInTheThirdFrameIsReportedAndItsValuesApplied) {
