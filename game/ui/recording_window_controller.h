@@ -57,7 +57,7 @@ class RecordingWindowController final : public IWindowController, public framewo
   bool answerWithDefaultButton_;
   std::vector<Opening> openings_;
   std::deque<Opening> pending_;
-  size_t recordLimit_ = 0;  // 0: keep all
+  size_t recordLimit_ = 256;  // 0: keep all
   // Set while a transition window covers the screen: nothing under it is answered until it hides.
   std::shared_ptr<bool> covered_ = std::make_shared<bool>(false);
   EWindow currentScreen_ = EWindow::StartScreenUI;

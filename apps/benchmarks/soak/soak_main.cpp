@@ -14,13 +14,13 @@
 #include <string>
 #include <vector>
 
+#include "apps/benchmarks/support/race_field.h"
 #include "engine/core/engine.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/input/input_system.h"
 #include "engine/input/scripted_input_source.h"
 #include "engine/resources/resource_store.h"
-#include "engine/serialize/record.h"
 #include "engine/storage/key_value_store.h"
 #include "framework/utils/static_instances.h"
 #include "game/data/the.h"
@@ -29,6 +29,7 @@
 #include "game/flow/level/race_phase.h"
 #include "game/race/cars/player_car_actor.h"
 #include "game/race/input/player_car_controls.h"
+#include "game/ui/recording_window_controller.h"
 
 namespace {
 
@@ -64,14 +65,6 @@ long ResidentKilobytes() {
   return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
-// Every level races the soak's field of opponents.
-void SetOpponentsOnEveryLevel(int opponents) {
-  game::LevelsConfig& levels = game::The::LevelsConfig();
-  engine::Json json = engine::ToJsonValue(levels);
-  for (engine::Json& level : json["m_LevelConfigs"]) level["botsNumberOverride"] = {{"isActive", true}, {"value", opponents}};
-  engine::FromJsonValue(json, levels);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -87,7 +80,7 @@ int main(int argc, char** argv) {
     engine::InputSystem inputSystem(input);
     input.Add(0.0, engine::InputEvent::ScreenSize(kScreenWidth, kScreenHeight));
     engine::Random::Seed(options.seed);
-    SetOpponentsOnEveryLevel(kOpponents);
+    benchmark_support::SetOpponentsOnEveryLevel(kOpponents);
 
     game::EventManager& events = game::The::EventManager();
     int cycles = 0;
@@ -107,6 +100,8 @@ int main(int argc, char** argv) {
     auto loaded = events.LevelLoaded.Subscribe([&] { ++cycles; });
     {
       game::FlowSession flow;
+      if (auto* windows = dynamic_cast<game::RecordingWindowController*>(game::IWindowController::Current()))
+        windows->SetRecordLimit(16);  // a long run keeps only the last openings
       cycles = 0;  // the first level's set-up is no cycle
       const long startKilobytes = ResidentKilobytes();
       long lastKilobytes = startKilobytes;

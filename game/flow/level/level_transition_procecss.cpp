@@ -76,6 +76,9 @@ void LevelTransitionProcecss::OnResourcesLoaded() {
 
 void LevelTransitionProcecss::Complete() {
   const std::shared_ptr<LevelTransitionProcecss> keepAlive = std::move(self);
+  // The loads hold their assets; a window may hold this operation longer.
+  playerCarLoad.reset();
+  levelLoad.reset();
   const int playedLevels = The::PlayerProfile()->CompletedLevelsCount();
   if (playedLevels > 0) {
     ILevelAdverts::Current().RequestRateApp();

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/string_format.h"
 #include "game/flow/level/game_utils.h"
+#include "game/race/cars/car_actor.h"
 #include "game/race/cars/start_grid.h"
 #include "game/race/track/level_prefab_config.h"
 
@@ -27,7 +28,12 @@ bool RaceSetup::LoadLevelNow(std::string_view levelPrefabName) {
 
 bool RaceSetup::PlaceCarsOnGrid() {
   if (!HasUsableRoad()) return false;
-  CarsOnTrackStartPlacingUtility::SetupCars(GameUtils::GetAllCarsInRace());
+  const std::vector<engine::Ref<CarActor>>& cars = GameUtils::GetAllCarsInRace();
+  CarsOnTrackStartPlacingUtility::SetupCars(cars);
+  // On show from the start screen on; none drives before the race starts.
+  for (const engine::Ref<CarActor>& car : cars) {
+    if (car) car->gameObject().SetActive(true);
+  }
   return true;
 }
 

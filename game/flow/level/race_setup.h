@@ -15,8 +15,8 @@ class RaceSetup {
   // Loads "LevelPrefabs/<name>" at once as the current level; false, logged, when it does not
   // load or has no usable road.
   static bool LoadLevelNow(std::string_view levelPrefabName);
-  // The race's car list (GameUtils) on the current level's grid; false, nothing placed, without a
-  // usable road.
+  // The race's car list (GameUtils) on the current level's grid, shown; false, nothing placed,
+  // without a usable road.
   static bool PlaceCarsOnGrid();
 };
 

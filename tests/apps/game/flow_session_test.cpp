@@ -1,5 +1,5 @@
 // The race as the game runs it, drawn into a recording backend: every car on the grid (the player's
-// and the seven opponents) wears four tyre models that follow their wheel colliders as the cars
+// and the opponents) wears four tyre models that follow their wheel colliders as the cars
 // roll and the front wheels steer, the player's tyres are drawn where its interpolated car is
 // drawn, and the frame stays within the draw-call budget. After the player's finish the next level
 // takes the place of the finished one.
@@ -10,7 +10,9 @@
 #include <memory>
 #include <vector>
 
+#include "engine/storage/key_value_store.h"
 #include "game/flow/flow_session.h"
+#include "tests/apps/game/flow_race_start.h"
 #include "engine/core/time.h"
 #include "engine/input/input_system.h"
 #include "engine/input/scripted_input_source.h"
@@ -36,7 +38,6 @@ constexpr float kFrame = 1.0f / 90.0f;
 constexpr int kScreenWidth = 540;
 constexpr int kScreenHeight = 960;
 constexpr float kFingerY = kScreenHeight * 0.6f;
-constexpr int kCarsOnGrid = 8;
 constexpr int kDrawCallBudget = 150;
 
 // The null backend's counts plus the drawn items themselves, kept for the last frame.
@@ -63,15 +64,17 @@ struct Tyre {
   engine::Transform* model;
 };
 
-class RaceSessionTest : public test::FrameworkTest {
+class FlowSessionTest : public test::FrameworkTest {
  protected:
-  RaceSessionTest() {
+  FlowSessionTest() {
     inputSystem = std::make_unique<engine::InputSystem>(input);
     input.Add(0.0, engine::InputEvent::ScreenSize(kScreenWidth, kScreenHeight));
     FingerDown(0.0, kScreenWidth * 0.5f);
     pipeline = std::make_unique<engine::RenderPipeline>(backend);
     renderHook = engine.AddHook(engine::FramePhase::Render, [this] { pipeline->Render(); });
-    session = std::make_unique<game::FlowSession>();
+    engine::KeyValueStore::SetShared(engine::KeyValueStore::InMemory());
+    session = std::make_unique<game::FlowSession>(0);
+    racing = test::RunUntilRacing(engine, kFrame, input, kScreenWidth * 0.5f, kFingerY);
   }
 
   void TearDown() override {
@@ -79,6 +82,7 @@ class RaceSessionTest : public test::FrameworkTest {
     engine.RemoveHook(renderHook);
     game::PlayerCarControls::SetSource(nullptr);
     FrameworkTest::TearDown();
+    engine::KeyValueStore::SetShared(nullptr);
   }
 
   void FingerDown(double time, float x) { input.Add(time, engine::InputEvent::FingerDown(1, {x, kFingerY})); }
@@ -112,11 +116,13 @@ class RaceSessionTest : public test::FrameworkTest {
   std::unique_ptr<engine::RenderPipeline> pipeline;
   engine::Engine::HookToken renderHook = 0;
   std::unique_ptr<game::FlowSession> session;
+  bool racing = false;
 };
 
-TEST_F(RaceSessionTest, EveryCarWearsFourTyresThatRollAndSteerWithItsWheels) {
+TEST_F(FlowSessionTest, EveryCarWearsFourTyresThatRollAndSteerWithItsWheels) {
+  ASSERT_TRUE(racing);
   const std::vector<engine::Ref<game::CarActor>>& cars = game::RaceCars::All();
-  ASSERT_EQ(cars.size(), static_cast<size_t>(kCarsOnGrid));
+  ASSERT_EQ(cars.size(), static_cast<size_t>(test::CarsOnGrid()));
   for (const engine::Ref<game::CarActor>& car : cars) {
     const std::vector<Tyre> tyres = TyresOf(*car);
     ASSERT_EQ(tyres.size(), 4u) << car->gameObject().name();
@@ -151,26 +157,27 @@ TEST_F(RaceSessionTest, EveryCarWearsFourTyresThatRollAndSteerWithItsWheels) {
   for (const engine::Ref<game::CarActor>& car : cars) ExpectModelsFollowColliders(*car);
 }
 
-TEST_F(RaceSessionTest, TheNextLevelReplacesTheFinishedOne) {
+TEST_F(FlowSessionTest, TheNextLevelReplacesTheFinishedOne) {
   Frames(90, kFrame);
   const game::LevelsConfig& levels = game::LevelsConfig::Instance();
   ASSERT_GT(levels.LevelsCount(), 1);
   engine::Ref<game::LevelPrefabConfig> finished(game::LevelPrefabConfig::Current());
   ASSERT_TRUE(finished);
   game::The::EventManager().PlayerFinished.Invoke();
-  Frames(static_cast<int>(3.5f / kFrame), kFrame);
+  // The windows after the race, the transition, the start screen and the countdown.
+  ASSERT_TRUE(test::RunUntilRacing(engine, kFrame, input, kScreenWidth * 0.5f, kFingerY));
 
   EXPECT_FALSE(finished) << "the finished level is gone, with its road, walls and triggers";
   const std::vector<game::LevelPrefabConfig*> loaded = engine.FindObjectsOfType<game::LevelPrefabConfig>(true);
   ASSERT_EQ(loaded.size(), 1u);
   EXPECT_EQ(loaded[0], game::LevelPrefabConfig::Current());
   EXPECT_EQ(loaded[0]->gameObject().name(), levels.GetLevelConfigByIndex(1).levelPrefabName);
-  ASSERT_EQ(game::RaceCars::All().size(), static_cast<size_t>(kCarsOnGrid));
+  ASSERT_EQ(game::RaceCars::All().size(), static_cast<size_t>(test::CarsOnGrid()));
   for (const engine::Ref<game::CarActor>& car : game::RaceCars::All())
     EXPECT_TRUE(car && car->gameObject().activeInHierarchy());
 }
 
-TEST_F(RaceSessionTest, ThePlayersTyresAreDrawnWithItsInterpolatedCarWithinTheBudget) {
+TEST_F(FlowSessionTest, ThePlayersTyresAreDrawnWithItsInterpolatedCarWithinTheBudget) {
   Frames(200, kFrame);
   game::CarActor& player = *game::PlayerCarActor::Current();
   const auto* interpolation = player.GetComponent<engine::PoseInterpolation>();
