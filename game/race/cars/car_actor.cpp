@@ -337,6 +337,10 @@ void CarActor::TriggerRespawn(float distanceFromStart, float respawnDelay) {
   framework::GetUpdater(framework::EUpdateLayer::Gameplay).AddToUpdate(std::shared_ptr<framework::IUpdatable>(respawnTimer));
 }
 
+void CarActor::SilenceCrashDetection() {
+  if (carCrashEventDetector) carCrashEventDetector->Silence();
+}
+
 void CarActor::Respawn() {
   m_IsRespawning = false;
   if (respawnTimer) respawnTimer->Stop();
