@@ -20,7 +20,7 @@ RaceQuality MeasureRace(const race_runner::RaceResult& result) {
     const race_runner::CarResult& car = result.cars[i];
     if (car.isPlayer) continue;
     ++quality.opponents;
-    quality.opponentCrashRecords += static_cast<int>(car.respawns.size());
+    quality.opponentCrashRecords += static_cast<int>(car.crashes.size());
     if (!car.isFinished) continue;
     ++quality.opponentsFinished;
     if (playerFinish < 0.0f || finishTimes[i] < 0.0f) continue;

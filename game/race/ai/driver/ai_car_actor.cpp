@@ -134,6 +134,7 @@ void AICarActor::OnCarFinished(CarActor* car) {
 }
 
 void AICarActor::ConfigureAIProfile(const AICarProfile& profile) {
+  aiProfile = &profile;
   speedTuning.maxSpeedBoostPercentAtTheStart = profile.maxSpeedBoostPercentRangeAtTheStart.Random();
   speedTuning.maxSpeedBoostPercentAtTheEnd = profile.maxSpeedBoostPercentRangeAtTheEnd.Random();
   speedTuning.maxSpeedBoostChangingOverCourseOfTheTrack = profile.maxSpeedBoostChangeOverCourseOfTheTrack;
