@@ -57,8 +57,8 @@ TEST_F(AICarActorTest, EachPlacedBotCountsOnceWithTheLimiterUntilItIsDisabled) {
   EXPECT_EQ(AITrajectoryRebuildLimiter::Instance().AgentsCount(), 1);
 }
 
-// A finished bot that would be detected as crashed (here kept under the road) raises nothing:
-// without a respawn its latched crash would come again every step.
+// A finished bot that would be detected as crashed (here kept under the road) or hits a wall
+// raises nothing: without a respawn its latched crash would come again every step.
 TEST_F(AICarActorTest, AFinishedBotRaisesNoCrashesAfterItsFinish) {
   LoadStraightLevel();
   AICarActor& bot = MakeCarAt<AICarActor>(300.0f);
@@ -76,12 +76,16 @@ TEST_F(AICarActorTest, AFinishedBotRaisesNoCrashesAfterItsFinish) {
     if (car == &other) ++otherCrashes;
   });
   auto dead = The::EventManager().CarDead.Subscribe([&](CarActor* car) { botEvents += car == &bot ? 1 : 0; });
+  auto hit = The::EventManager().CarCollidedWithObstacle.Subscribe(
+      [&](CarActor* car, const CarCrashData&) { botEvents += car == &bot ? 1 : 0; });
   Frames(300, 1.0f / 60.0f);
+  bot.OnCollidedWithObstacle();  // a wall past the line
   EXPECT_EQ(botEvents, 0);
   EXPECT_GE(otherCrashes, 1);  // the unfinished one is detected as before
   EXPECT_TRUE(bot.CrashEventDetector()->IsSilenced());
   The::EventManager().CarCrashDetected.Unsubscribe(crash);
   The::EventManager().CarDead.Unsubscribe(dead);
+  The::EventManager().CarCollidedWithObstacle.Unsubscribe(hit);
 
   // A new race's set-up listens again.
   const RoadSlicesMap& map = *LevelPrefabConfig::Current()->GetRoadSlicesMap();
