@@ -23,7 +23,9 @@ constexpr float kBendFar = 60.0f;
 // The sideways turn of the road over that stretch (sine of the angle) that takes the full inside.
 constexpr float kFullInsideTurn = 0.25f;
 // Room kept to the road's edge on the inside.
-constexpr float kEdgeMargin = 0.8f;
+constexpr float kEdgeMargin = 1.5f;
+// After a corridor it keeps that lane this far before it goes back to the line of the bends.
+constexpr float kHoldAfterCorridor = 15.0f;
 
 }  // namespace
 
@@ -55,7 +57,15 @@ void RacingLineDriver::Steer(game::CarActor& car) {
     return game::SignedTrackDistance(point.distanceFromStart, car.DistanceFromStart()) >= 0.0f;
   });
   trajectory_.erase(trajectory_.begin(), passed);
-  car.SetTargetLateralOffset(trajectory_.empty() ? InsideOfTheBend(car) : trajectory_.front().lateralOffset);
+  if (!trajectory_.empty()) {
+    heldLane_ = trajectory_.front().lateralOffset;
+    holdUntil_ = trajectory_.back().distanceFromStart + kHoldAfterCorridor;
+    car.SetTargetLateralOffset(heldLane_);
+  } else if (game::SignedTrackDistance(holdUntil_, car.DistanceFromStart()) > 0.0f) {
+    car.SetTargetLateralOffset(heldLane_);
+  } else {
+    car.SetTargetLateralOffset(InsideOfTheBend(car));
+  }
 }
 
 float RacingLineDriver::InsideOfTheBend(const game::CarActor& car) const {

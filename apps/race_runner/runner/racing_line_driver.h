@@ -1,8 +1,8 @@
 #pragma once
 // The better scripted player: it steers the player's car itself, with the finger held down. Round
 // lethal obstacles and cars close ahead it takes the free corridor the opponents would take (the
-// same avoidance builder); elsewhere it holds the inside of the bend ahead, and the middle on the
-// straights. Steers after the car's own physics steps (`CarPositionChanged`); stops with the race.
+// same avoidance builder) and keeps its lane a little past it; elsewhere it holds the inside of
+// the bend ahead, and the middle on the straights. Steers after the car's own physics steps (`CarPositionChanged`); stops with the race.
 #include <vector>
 
 #include "engine/core/object.h"
@@ -30,6 +30,8 @@ class RacingLineDriver {
   engine::Ref<game::CarActor> car_;
   std::vector<game::CarMovementTrajectoryPoint> trajectory_;
   float sinceRebuild_ = 0.0f;
+  float heldLane_ = 0.0f;    // the lane of the last corridor
+  float holdUntil_ = -1.0f;  // track distance up to which it keeps that lane
 };
 
 }  // namespace race_runner
