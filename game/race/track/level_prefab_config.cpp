@@ -57,8 +57,10 @@ RoadSlicesMap* LevelPrefabConfig::GetRoadSlicesMap() {
   if (!slicesUsable_) return nullptr;
   // Levels are only built while the game runs, so never in edit mode.
   m_RoadSlicesMap = std::make_unique<RoadSlicesMap>(roadSlices, raceTrackAreaModifiers, m_RaceTrackIsLooped, false);
-  // The tuning's switch for the quicker projection, as it stands when the level's track is made.
-  RoadSlicesMap::OptimizeProjectionCalculation = GlobalGameParameters::Instance().OptimizeProjectionCalculation;
+  // The tuning's switch for the quicker projection, as it stands when the level's track is made
+  // (the store's record is the one the game's tuning reads and the remote configuration changes).
+  const auto* tuning = engine::ResourceStore::Current().LoadData<GlobalGameParameters>(GlobalGameParameters::kResourcePath);
+  RoadSlicesMap::OptimizeProjectionCalculation = tuning != nullptr && tuning->OptimizeProjectionCalculation;
   return m_RoadSlicesMap.get();
 }
 

@@ -150,6 +150,19 @@ TEST_F(RaceRunnerReportTest, TheFingerLiftsAtTheFinishAndRespawnsAreTheRespawned
   EXPECT_EQ(result.opponentCrashEventsAfterFinish, 0);
 }
 
+// The racing-line player drives a looped race to the end without touch drags, the field with it.
+TEST_F(RaceRunnerReportTest, TheRacingLinePlayerFinishesWithTheField) {
+  race_runner::RaceSettings settings{"Level_02", 6, 2, 3, 600.0f};
+  settings.scriptedPlayer = race_runner::EScriptedPlayer::RacingLine;
+  race_runner::RaceRunner runner(race_runner::PrepareBotOpponents);
+  const RaceResult result = runner.Run(settings);
+  SCOPED_TRACE(result.ToText());
+  ASSERT_TRUE(result.isPlayerFinished);
+  for (const race_runner::CarResult& car : result.cars) EXPECT_TRUE(car.isFinished);
+  EXPECT_TRUE(result.stuck.empty());
+  ExpectEventsInOrder(result);
+}
+
 // One race in an engine of its own, as the runner's command does; with `drawCosmetic` the
 // cosmetic stream is drawn after every car's physics step.
 std::string RaceInItsOwnEngine(bool drawCosmetic) {

@@ -174,7 +174,7 @@ TEST_F(LevelPrefabConfigTest, MapIsCachedUntilDisabled) {
 // The shipped tuning turns the quicker projection on; a level's track takes the switch when made.
 TEST_F(LevelPrefabConfigTest, TheTracksProjectionFollowsTheTuningsSwitch) {
   game::RoadSlicesMap::OptimizeProjectionCalculation = false;
-  ASSERT_TRUE(game::GlobalGameParameters::Instance().OptimizeProjectionCalculation);
+  ASSERT_TRUE(store->LoadData<game::GlobalGameParameters>(game::GlobalGameParameters::kResourcePath)->OptimizeProjectionCalculation);
   auto* level = engine::GameObject::Create("Level")->AddComponent<LevelPrefabConfig>();
   level->SetRoadSlices(test::StraightTrack(101, 20.0f));
   const game::RoadSlicesMap* map = level->GetRoadSlicesMap();
