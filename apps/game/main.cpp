@@ -15,6 +15,10 @@
 
 int main(int argc, char* argv[]) {
   const engine::AppOptions& options = engine::AppOptions::Parse(argc, argv);
+  if (!options.error.empty()) {
+    engine::Log::Error(options.error);
+    return 2;
+  }
   engine::Engine engine;
   engine::ResourceStore store;
   try {
@@ -22,6 +26,7 @@ int main(int argc, char* argv[]) {
     auto audio = game_app::CreateGameAudio(engine);
     game_app::RaceSession race;
     game_app::RunFrameLoop(engine, *platform, options.frames, options.fpsLogSeconds);
+    if (platform->failed()) return 1;
   } catch (const std::exception& e) {
     engine::Log::Error(engine::Format("The game stopped: {0}", e.what()));
     return 1;
