@@ -189,6 +189,12 @@ std::shared_ptr<const Template> Template::Parse(std::string_view text, std::stri
     Log::Error(Format("Template {0} could not be read: {1}", path, parse.error));
     return nullptr;
   }
+  // Reading, checking and building the tree walk it level by level; the limit keeps that walk
+  // far from the end of the stack whatever the file holds.
+  if (JsonNestsDeeperThan(parse.value, kMaxJsonDepth)) {
+    Log::Error(Format("Template {0} could not be read: it nests deeper than {1} levels", path, kMaxJsonDepth));
+    return nullptr;
+  }
   const auto tree = parse.value.is_object() ? parse.value.find("template") : parse.value.end();
   if (!parse.value.is_object() || tree == parse.value.end()) return nullptr;
   TakenFields fields;
@@ -215,7 +221,7 @@ std::shared_ptr<const Template> Template::LoadResource(ResourceStore& store, con
   }
   const std::filesystem::path file = store.Locate(path, {".json"});
   if (file.empty()) return nullptr;
-  const std::optional<std::string> text = ResourceStore::ReadFile(file);
+  const std::optional<std::string> text = ResourceStore::ReadFile(file, kMaxFileBytes);
   return text ? Parse(*text, path) : nullptr;
 }
 

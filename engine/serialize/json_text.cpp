@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "engine/serialize/json_reader.h"
 
@@ -115,6 +116,29 @@ JsonParse ParseJson(std::string_view text) {
     result.value = nullptr;
   }
   return result;
+}
+
+bool JsonNestsDeeperThan(const Json& value, int limit) {
+  struct Level {
+    const Json* container;
+    Json::const_iterator next;
+  };
+  if (!value.is_structured()) return false;
+  if (limit < 1) return true;
+  std::vector<Level> stack;
+  stack.push_back({&value, value.cbegin()});
+  while (!stack.empty()) {
+    Level& level = stack.back();
+    if (level.next == level.container->cend()) {
+      stack.pop_back();
+      continue;
+    }
+    const Json& child = *level.next++;
+    if (!child.is_structured()) continue;
+    if (static_cast<int>(stack.size()) >= limit) return true;
+    stack.push_back({&child, child.cbegin()});
+  }
+  return false;
 }
 
 }  // namespace engine

@@ -31,4 +31,9 @@ struct JsonParse {
 // Never throws. A text that is empty or only white space is `Empty` (callers log "Json is empty!").
 JsonParse ParseJson(std::string_view text);
 
+// True when objects and arrays nest more than `limit` levels deep (a scalar is depth 0, [] and
+// {} are 1). Walks with a stack of its own, so any depth is safe to ask about; readers that
+// recurse over a value check this first.
+bool JsonNestsDeeperThan(const Json& value, int limit);
+
 }  // namespace engine

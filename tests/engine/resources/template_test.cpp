@@ -225,6 +225,26 @@ TEST_F(TemplateTest, FieldsReachTheirComponentsPastListsOfTheWrongShape) {
   EXPECT_EQ(after.GetComponent<Wheel>()->radius, 0.6f);
 }
 
+// Nesting that would take the tree walks past the end of the stack is refused with a clear error;
+// a deep but sane tree still loads.
+TEST_F(TemplateTest, DeeplyNestedTemplatesAreRefusedInsteadOfOverflowingTheStack) {
+  const auto nested = [](int levels) {
+    std::string text = R"({"template":)";
+    for (int i = 0; i < levels; ++i) text += R"({"name":"N","children":[)";
+    text += "{}";
+    for (int i = 0; i < levels; ++i) text += "]}";
+    return text + "}";
+  };
+  EXPECT_EQ(Load("Deep", nested(200000).c_str()), nullptr);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Template Deep could not be read: it nests deeper than 256 levels"));
+  const std::string fields = R"({"template":{"components":[{"type":"Wheel","fields":{"radius":)" +
+                             std::string(300000, '[') + std::string(300000, ']') + "}}]}}";
+  EXPECT_EQ(Load("DeepFields", fields.c_str()), nullptr);
+  const engine::TemplateHandle sane = Load("Sane", nested(100).c_str());
+  ASSERT_NE(sane, nullptr);
+  EXPECT_NE(sane->Instantiate(), nullptr);
+}
+
 TEST_F(TemplateTest, CodeBuildersAndFilesAreFoundAlike) {
   Template::RegisterBuilder("OpponentCars/Built", [](GameObject& root) {
     root.AddComponent<Wheel>()->radius = 1.5f;
