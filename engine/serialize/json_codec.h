@@ -172,13 +172,7 @@ struct JsonCodec<float> {
   static void Write(Json& out, float value) { out = value; }
   static bool Read(const Json& in, float& value, JsonReadContext&) {
     if (!in.is_number()) return false;
-    // Below this a double rounds to at most float's largest value (its printed form, 3.4028235e38,
-    // is a little above it); at or past it the cast would overflow.
-    constexpr double kRoundsToFinite = 0x1p128 - 0x1p103;
-    const double number = in.get<double>();
-    if (!(std::fabs(number) < kRoundsToFinite)) return false;
-    value = static_cast<float>(number);
-    return true;
+    return ToFiniteFloat(in.get<double>(), value);
   }
 };
 

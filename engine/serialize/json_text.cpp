@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <vector>
 
 #include "engine/serialize/json_reader.h"
@@ -86,7 +87,13 @@ void AppendJson(std::string& out, const Json& value) {
     case Json::value_t::boolean: out += value.get<bool>() ? "true" : "false"; break;
     case Json::value_t::number_integer: out += std::to_string(value.get<int64_t>()); break;
     case Json::value_t::number_unsigned: out += std::to_string(value.get<uint64_t>()); break;
-    case Json::value_t::number_float: AppendFloat(out, static_cast<float>(value.get<double>())); break;
+    case Json::value_t::number_float: {
+      const double number = value.get<double>();
+      float single = 0.0f;
+      if (!ToFiniteFloat(number, single)) single = std::copysign(std::numeric_limits<float>::infinity(), number);
+      AppendFloat(out, single);  // past float's range: null, like an infinity
+      break;
+    }
     case Json::value_t::null:
     case Json::value_t::binary:
     case Json::value_t::discarded: out += "null"; break;
@@ -116,6 +123,13 @@ JsonParse ParseJson(std::string_view text) {
     result.value = nullptr;
   }
   return result;
+}
+
+bool ToFiniteFloat(double number, float& out) {
+  constexpr double kRoundsToFinite = 0x1p128 - 0x1p103;
+  if (!(std::fabs(number) < kRoundsToFinite)) return false;
+  out = static_cast<float>(number);
+  return true;
 }
 
 bool JsonNestsDeeperThan(const Json& value, int limit) {
