@@ -74,18 +74,13 @@ void PlayerProfile::EnsureData() {
 }
 
 bool PlayerProfile::Save() {
-  SavedText reread;
-  switch (s_Slot.Write(engine::ToJson(*this), reread)) {
-    case SavedTextSlot::SaveResult::Saved: return true;
-    case SavedTextSlot::SaveResult::Failed: return false;
-    case SavedTextSlot::SaveResult::StoreReadAgain: break;
-  }
-  PlayerProfile stored;
-  stored.ReadSaved(reread.json);
-  stored.completedTutorials = completedTutorials;  // shown in this run already
-  stored.EnsureData();
-  *this = std::move(stored);
-  return false;
+  return s_Slot.Write(engine::ToJson(*this), [this](const engine::Json& saved) {
+    PlayerProfile stored;
+    stored.ReadSaved(saved);
+    stored.completedTutorials = completedTutorials;  // shown in this run already
+    stored.EnsureData();
+    *this = std::move(stored);
+  });
 }
 
 bool PlayerProfile::AddCurrency(int amount, ECurrencyIncomeSource source) {

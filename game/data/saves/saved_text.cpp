@@ -83,20 +83,21 @@ SavedText SavedTextSlot::Read() {
   return result;
 }
 
-SavedTextSlot::SaveResult SavedTextSlot::Write(std::string_view text, SavedText& reread) {
+bool SavedTextSlot::Write(std::string_view text, const std::function<void(const engine::Json& saved)>& adopt) {
   engine::KeyValueStore& store = engine::KeyValueStore::Shared();
   if (!storeReadable_) {
-    reread = Read();
-    if (!storeReadable_) return SaveResult::Failed;
+    const SavedText reread = Read();
+    if (!storeReadable_) return false;
     if (reread.load.source != SavedRecordLoad::Source::New) {
       engine::Log::Warning(engine::Format(
           "The settings store can be read again: the saved {0} replaces the one played in memory since start-up", key_));
-      return SaveResult::StoreReadAgain;
+      adopt(reread.json);
+      return false;
     }
   }
-  if (!store.SetString(key_, text)) return SaveResult::Failed;
+  if (!store.SetString(key_, text)) return false;
   store.WriteBackup(key_, text);
-  return SaveResult::Saved;
+  return true;
 }
 
 }  // namespace game

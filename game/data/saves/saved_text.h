@@ -9,6 +9,7 @@
 // - when the store itself cannot be read (busy past its wait, an I/O error, a file that cannot be
 //   opened now), the game plays on in memory and no save is written until a read of the store
 //   succeeds, so the stored progress is never replaced by a record made without it.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -52,15 +53,11 @@ class SavedTextSlot {
   // Reads the stored text (else the backup). Remembers whether the store could be read.
   SavedText Read();
 
-  enum class SaveResult {
-    Saved,       // committed (and backed up)
-    Failed,      // not committed: the store refused the write, or still cannot be read
-    StoreReadAgain,  // the store could be read again: nothing was written; adopt `reread`
-  };
-  // Writes `text` when the store has been read; otherwise first tries to read the store again.
-  // When that now succeeds and finds a saved record, nothing is written: the caller adopts
-  // `reread` (the saved progress wins over what was made in memory without it).
-  SaveResult Write(std::string_view text, SavedText& reread);
+  // Writes `text` when the store has been read; true when committed (and backed up). While the
+  // store could not be read, first tries to read it again: still failing, nothing is written;
+  // readable and holding a saved record, nothing is written either and `adopt` gets that record
+  // (the saved progress wins over what was made in memory without it). False in both cases.
+  bool Write(std::string_view text, const std::function<void(const engine::Json& saved)>& adopt);
 
   bool storeReadable() const { return storeReadable_; }
 

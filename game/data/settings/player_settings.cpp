@@ -34,17 +34,12 @@ void PlayerSettings::ResetToDefault() {
 }
 
 bool PlayerSettings::Save() {
-  SavedText reread;
-  switch (s_Slot.Write(engine::ToJson(*this), reread)) {
-    case SavedTextSlot::SaveResult::Saved: return true;
-    case SavedTextSlot::SaveResult::Failed: return false;
-    case SavedTextSlot::SaveResult::StoreReadAgain: break;
-  }
-  PlayerSettings stored;
-  engine::FromJsonValue(reread.json, stored, kSaveKey);
-  *this = stored;
-  if (this == s_Current.get()) PlayerSettingsSync::ApplySettings();
-  return false;
+  return s_Slot.Write(engine::ToJson(*this), [this](const engine::Json& saved) {
+    PlayerSettings stored;
+    engine::FromJsonValue(saved, stored, kSaveKey);
+    *this = stored;
+    if (this == s_Current.get()) PlayerSettingsSync::ApplySettings();
+  });
 }
 
 void PlayerSettings::Set(bool& field, bool value) {
