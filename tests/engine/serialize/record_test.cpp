@@ -260,6 +260,22 @@ TEST(RecordTest, EveryCodecRoundTrips) {
   EXPECT_EQ(back.curve, sample.curve);
 }
 
+// Reads `text` into a new Sample, checks it, and gives the lines it logged (all errors). Nothing
+// read may come out as null.
+std::vector<std::string> ReadSample(const char* text, void (*check)(const Sample&)) {
+  engine::LogCapture log;
+  Sample sample;
+  EXPECT_TRUE(FromJson(text, sample, "Parameters/Sample"));
+  check(sample);
+  EXPECT_EQ(ToJson(sample).find("null"), std::string::npos);
+  std::vector<std::string> lines;
+  for (const auto& line : log.lines()) {
+    EXPECT_EQ(line.level, engine::LogLevel::Error);
+    lines.push_back(line.text);
+  }
+  return lines;
+}
+
 TEST(RecordTest, MissingExtraAndWrongTypedFieldsKeepDefaultsAndLogOneLineEach) {
   const struct {
     const char* text;
@@ -295,18 +311,12 @@ TEST(RecordTest, MissingExtraAndWrongTypedFieldsKeepDefaultsAndLogOneLineEach) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
-    engine::LogCapture log;
-    Sample sample;
-    ASSERT_TRUE(FromJson(c.text, sample, "Parameters/Sample"));
-    c.check(sample);
-    if (c.field == nullptr) {
-      EXPECT_TRUE(log.lines().empty());
-    } else {
-      ASSERT_EQ(log.lines().size(), 1u);
-      EXPECT_EQ(log.lines()[0].level, engine::LogLevel::Error);
-      EXPECT_EQ(log.lines()[0].text,
-                std::string("Parameters/Sample: JSON field '") + c.field + "' has the wrong type; keeping its default");
-    }
+    const std::vector<std::string> lines = ReadSample(c.text, c.check);
+    if (c.field == nullptr)
+      EXPECT_TRUE(lines.empty());
+    else
+      EXPECT_EQ(lines, (std::vector<std::string>{std::string("Parameters/Sample: JSON field '") + c.field +
+                                                 "' has the wrong type; keeping its default"}));
   }
 }
 
@@ -338,16 +348,12 @@ TEST(RecordTest, LenientReadingKeepsEveryValueThatReads) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
-    engine::LogCapture log;
-    Sample sample;
-    ASSERT_TRUE(FromJson(c.text, sample, "Parameters/Sample"));
-    c.check(sample);
-    EXPECT_EQ(ToJson(sample).find("null"), std::string::npos);
+    const std::vector<std::string> lines = ReadSample(c.text, c.check);
     if (c.problem == nullptr) {
-      EXPECT_TRUE(log.lines().empty());
+      EXPECT_TRUE(lines.empty());
     } else {
-      ASSERT_EQ(log.lines().size(), 1u);
-      EXPECT_NE(log.lines()[0].text.find(c.problem), std::string::npos) << log.lines()[0].text;
+      ASSERT_EQ(lines.size(), 1u);
+      EXPECT_NE(lines[0].find(c.problem), std::string::npos) << lines[0];
     }
   }
 }
