@@ -23,6 +23,10 @@ constexpr int kGameStopped = 1;
 
 int main(int argc, char* argv[]) {
   const engine::AppOptions& options = engine::AppOptions::Parse(argc, argv);
+  if (!options.error.empty()) {
+    engine::Log::Error(options.error);
+    return 2;
+  }
   engine::Engine engine;
   engine::ResourceStore store;
   if (!game::CheckGameData(store)) return kGameStopped;
@@ -31,6 +35,7 @@ int main(int argc, char* argv[]) {
     auto audio = game_app::CreateGameAudio(engine);
     game::EnterPoint::Boot();
     game_app::RunFrameLoop(engine, *platform, options.frames, options.fpsLogSeconds);
+    if (platform->failed()) return 1;
   } catch (const std::exception& e) {
     engine::Log::Error(engine::Format("The game stopped: {0}", e.what()));
     return kGameStopped;

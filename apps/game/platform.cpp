@@ -29,7 +29,6 @@ std::unique_ptr<Platform> CreatePlatform(const engine::AppOptions& options) {
   const std::string& screenshotFile = options.screenshotFile;
   const bool screenshot = !screenshotFile.empty();
   if (options.headless) {
-    if (screenshot) engine::Log::Warning("No screenshot without a window: --headless was given.");
     engine::Log::Info("Running headless: no window.");
     return std::make_unique<HeadlessPlatform>();
   }

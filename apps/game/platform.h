@@ -14,6 +14,8 @@ class Platform {
   virtual bool quitRequested() const = 0;
   // True when presenting a frame waits for the display, so the loop need not pace itself.
   virtual bool presentsPaced() const = 0;
+  // True when the run did not make what it was asked for (a screenshot that was not written).
+  virtual bool failed() const { return false; }
 };
 
 // A window where a display exists and --headless was not given, else none. Throws when a window

@@ -38,6 +38,7 @@ void WindowPlatform::WriteScreenshot() {
   backend_.ReadScreen(pixels, width, height);
   if (!engine::WritePng(screenshotFile_, width, height, pixels)) {
     engine::Log::Error(engine::Format("The screenshot couldn't be written to {0}.", screenshotFile_));
+    screenshotFailed_ = true;
     return;
   }
   engine::Log::Info(engine::Format("Screenshot of frame {0} ({1}x{2}) written to {3}: {4} draw calls.",

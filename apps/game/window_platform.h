@@ -21,6 +21,7 @@ class WindowPlatform : public Platform {
   double Now() const override;
   bool quitRequested() const override { return source_.quitRequested() || screenshotDone_; }
   bool presentsPaced() const override { return window_.vsync(); }
+  bool failed() const override { return screenshotFailed_; }
 
  private:
   void RenderFrame();
@@ -34,6 +35,7 @@ class WindowPlatform : public Platform {
   std::string screenshotFile_;
   int screenshotFrame_;
   bool screenshotDone_ = false;
+  bool screenshotFailed_ = false;
   engine::Engine::HookToken renderHook_;
 };
 

@@ -23,7 +23,8 @@ std::optional<int> ParsePositive(std::string_view text) {
 // Walks the arguments; a flag's value is the text after '=' or the next argument.
 class ArgumentReader {
  public:
-  ArgumentReader(int argc, const char* const* argv) : argc_(argc), argv_(argv) {}
+  // Problems of flags that bound the run go to `error` (the first one); others are warnings.
+  ArgumentReader(int argc, const char* const* argv, std::string& error) : argc_(argc), argv_(argv), error_(error) {}
 
   bool Next() {
     if (++index_ >= argc_) return false;
@@ -36,22 +37,30 @@ class ArgumentReader {
   std::string_view name() const { return name_; }
   std::string_view argument() const { return argv_[index_]; }
 
-  std::optional<std::string_view> Value() {
+  std::optional<std::string_view> Value(bool boundsRun = false) {
     if (inlineValue_) return inlineValue_;
     if (index_ + 1 >= argc_) {
-      Log::Warning(Format("Option {0} needs a value; ignored.", name_));
+      Problem(boundsRun, Format("Option {0} needs a value", name_), "ignored");
       return std::nullopt;
     }
     return std::string_view(argv_[++index_]);
   }
 
-  void ReadPositive(int& target) {
-    const auto text = Value();
+  void ReadPositive(int& target, bool boundsRun = false) {
+    const auto text = Value(boundsRun);
     if (!text) return;
     if (const auto value = ParsePositive(*text))
       target = *value;
     else
-      Log::Warning(Format("Option {0} needs a whole number above 0, not '{1}'; keeping {2}.", name_, *text, target));
+      Problem(boundsRun, Format("Option {0} needs a whole number above 0, not '{1}'", name_, *text),
+              Format("keeping {0}", target));
+  }
+
+  void Problem(bool boundsRun, const std::string& problem, const std::string& fallback) {
+    if (!boundsRun)
+      Log::Warning(Format("{0}; {1}.", problem, fallback));
+    else if (error_.empty())
+      error_ = problem + ".";
   }
 
  private:
@@ -60,6 +69,7 @@ class ArgumentReader {
   int index_ = 0;
   std::string_view name_;
   std::optional<std::string_view> inlineValue_;
+  std::string& error_;
 };
 
 }  // namespace
@@ -68,13 +78,13 @@ const AppOptions& AppOptions::Parse(int argc, const char* const* argv) {
   AppOptions options;
   if (const char* dataDir = std::getenv("RACE_DATA_DIR")) options.dataDir = dataDir;
 
-  ArgumentReader reader(argc, argv);
+  ArgumentReader reader(argc, argv, options.error);
   while (reader.Next()) {
     const std::string_view name = reader.name();
     if (name == "--headless") {
       options.headless = true;
     } else if (name == "--frames") {
-      reader.ReadPositive(options.frames);
+      reader.ReadPositive(options.frames, true);
     } else if (name == "--width") {
       reader.ReadPositive(options.width);
     } else if (name == "--height") {
@@ -82,7 +92,7 @@ const AppOptions& AppOptions::Parse(int argc, const char* const* argv) {
     } else if (name == "--data-dir") {
       if (const auto value = reader.Value()) options.dataDir = *value;
     } else if (name == "--screenshot") {
-      if (const auto value = reader.Value()) options.screenshotFile = *value;
+      if (const auto value = reader.Value(true)) options.screenshotFile = *value;
     } else if (name == "--remote-config") {
       if (const auto value = reader.Value()) options.remoteConfigFile = *value;
     } else if (name == "--fps-log") {
@@ -91,6 +101,9 @@ const AppOptions& AppOptions::Parse(int argc, const char* const* argv) {
       options.unknown.emplace_back(reader.argument());
     }
   }
+  // A screenshot needs a window; headless it would never be taken.
+  if (options.error.empty() && options.headless && !options.screenshotFile.empty())
+    options.error = "Option --screenshot needs a window; it can't be used with --headless.";
   if (!options.unknown.empty()) {
     std::string list;
     for (const std::string& argument : options.unknown) list += (list.empty() ? "" : " ") + argument;

@@ -14,11 +14,15 @@ struct AppOptions {
   std::string screenshotFile;    // write frame `frames` (or 1) as a PNG here, then quit
   std::string remoteConfigFile;  // the publisher's remote configuration, read from this JSON file
   int fpsLogSeconds = 0;         // log the mean frame rate every this many seconds; 0: never
+  // Set when a flag that bounds the run is bad (a --frames value that is not a whole number above
+  // 0, a flag without its value, --screenshot with --headless): such a run could never end, so the
+  // game must stop at once with this text in the log and exit code 2.
+  std::string error;
   // Arguments not known here, values included, in order; later modules read their own flags from it.
   std::vector<std::string> unknown;
 
   // Parses argv[1..] (flags as "--name value" or "--name=value") and makes the result current.
-  // Bad values are logged and keep their default; unknown flags get one warning line.
+  // Bad values of other flags are logged and keep their default; unknown flags get one warning line.
   static const AppOptions& Parse(int argc, const char* const* argv);
   // The options last parsed; defaults before any parse.
   static const AppOptions& Get();

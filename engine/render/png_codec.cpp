@@ -4,11 +4,13 @@
 #include <stb_image_write.h>
 
 #include <fstream>
+#include <string>
 #include <iterator>
 #include <vector>
 
 #include "engine/core/log.h"
 #include "engine/core/string_format.h"
+#include "engine/storage/file_io.h"
 
 namespace engine {
 
@@ -53,7 +55,20 @@ bool WritePng(const std::string& path, int width, int height, std::span<const Co
     return false;
   // A negative stride walks the rows from the last in memory (the top) to the first.
   const auto* last = reinterpret_cast<const uint8_t*>(pixels.data() + static_cast<size_t>(height - 1) * static_cast<size_t>(width));
-  return stbi_write_png(path.c_str(), width, height, 4, last, -width * 4) != 0;
+  // Encoded in memory, then written and checked here: the library's own file writer does not
+  // check its writes, and a full disk would leave an empty file reported as written.
+  std::string encoded;
+  const auto append = [](void* context, void* data, int size) {
+    static_cast<std::string*>(context)->append(static_cast<const char*>(data), static_cast<size_t>(size));
+  };
+  if (stbi_write_png_to_func(append, &encoded, width, height, 4, last, -width * 4) == 0 || encoded.empty()) {
+    Log::Error(Format("The image for {0} couldn't be encoded.", path));
+    return false;
+  }
+  std::string error;
+  if (WriteFileAtomically(path, encoded, &error)) return true;
+  Log::Error(Format("{0} couldn't be written: {1}", path, error));
+  return false;
 }
 
 }  // namespace engine

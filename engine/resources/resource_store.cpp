@@ -1,12 +1,13 @@
 #include "engine/resources/resource_store.h"
 
 #include <algorithm>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <stdexcept>
 
+#include "engine/core/log.h"
+#include "engine/core/string_format.h"
 #include "engine/core/time.h"
+#include "engine/storage/file_io.h"
 
 namespace engine {
 namespace {
@@ -81,19 +82,18 @@ std::vector<std::string> ResourceStore::ListFolder(std::string_view folder, std:
   return {names.begin(), names.end()};
 }
 
-std::optional<std::string> ResourceStore::ReadFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return std::move(text).str();
+std::optional<std::string> ResourceStore::ReadFile(const std::filesystem::path& file, size_t maxBytes) {
+  FileRead read = ReadFileLimited(file, maxBytes);
+  if (read) return std::move(read.bytes);
+  if (read.status != FileRead::Status::Missing)
+    Log::Error(Format("File {0} is not read: {1}.", file.string(), read.error));
+  return std::nullopt;
 }
 
-std::optional<std::string> ResourceStore::LoadText(std::string_view path) const {
+std::optional<std::string> ResourceStore::LoadText(std::string_view path, size_t maxBytes) const {
   const std::filesystem::path file = Locate(path, {".txt", ".json", ".csv"});
   if (file.empty()) return std::nullopt;
-  return ReadFile(file);
+  return ReadFile(file, maxBytes);
 }
 
 void ResourceStore::UnloadUnusedAssets() {

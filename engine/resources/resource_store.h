@@ -49,10 +49,17 @@ class ResourceStore {
   std::filesystem::path Locate(std::string_view path, std::initializer_list<std::string_view> extensions) const;
   // Resource paths of the files directly in `folder` ("OpponentCars/") with that extension, sorted.
   std::vector<std::string> ListFolder(std::string_view folder, std::string_view extension) const;
-  // The whole file, or nothing when it cannot be read.
-  static std::optional<std::string> ReadFile(const std::filesystem::path& file);
+  // Files are outside input: each read has a size limit for its kind, so that a file that never
+  // ends or is far too large cannot fill memory. Sounds are the largest assets we ship.
+  static constexpr size_t kMaxFileBytes = 64u << 20;
+  // Text and data assets (parameters, catalogues, level configs).
+  static constexpr size_t kMaxTextBytes = 8u << 20;
 
-  std::optional<std::string> LoadText(std::string_view path) const;
+  // The whole file, or nothing when it cannot be read, is not a plain file (a pipe, a device) or
+  // holds more than `maxBytes` (logged).
+  static std::optional<std::string> ReadFile(const std::filesystem::path& file, size_t maxBytes = kMaxFileBytes);
+
+  std::optional<std::string> LoadText(std::string_view path, size_t maxBytes = kMaxTextBytes) const;
 
   template <class T>
   T* LoadData(std::string_view path);
@@ -100,7 +107,7 @@ T* ResourceStore::LoadData(std::string_view path) {
     return it->second.type == typeid(T) ? static_cast<T*>(it->second.object.get()) : nullptr;
   const std::filesystem::path file = Locate(path, {".json"});
   if (file.empty()) return nullptr;
-  const std::optional<std::string> text = ReadFile(file);
+  const std::optional<std::string> text = ReadFile(file, kMaxTextBytes);
   if (!text) return nullptr;
   auto record = std::make_shared<T>();
   if (const JsonReadResult result = FromJson(*text, *record, path); !result) {

@@ -128,8 +128,8 @@ void ReadFields(const std::string& path, const std::vector<PendingFields>& pendi
 
 // Component fields are the bulk of a level file. They are moved out of the parsed text before its
 // tree is read and handed to the tree's components after, instead of being copied: a node's
-// components and children are read in the text's order, one for one (a list of the wrong shape is
-// read as none, and then its fields are dropped with it).
+// components and children are read in the text's order, one for one, except that an element that
+// is not an object is left out of the tree (and its fields, if any, with it).
 using TakenFields = std::vector<std::optional<Json>>;
 
 template <class J>  // Json or const Json
@@ -157,13 +157,22 @@ void TakeFields(Json& node, TakenFields& taken) {
 
 void GiveFields(const Json& node, TemplateNode* tree, TakenFields::iterator& next) {
   if (const Json* components = ListOf(node, "components")) {
-    const bool read = tree != nullptr && tree->components.size() == components->size();
-    for (size_t i = 0; i < components->size(); ++i, ++next)
-      if (read && next->has_value()) tree->components[i].fields = std::move(**next);
+    size_t kept = 0;
+    for (const Json& component : *components) {
+      if (component.is_object() && tree != nullptr && kept < tree->components.size() && next->has_value())
+        tree->components[kept].fields = std::move(**next);
+      if (component.is_object()) ++kept;
+      ++next;
+    }
   }
   if (const Json* children = ListOf(node, "children")) {
-    const bool read = tree != nullptr && tree->children.size() == children->size();
-    for (size_t i = 0; i < children->size(); ++i) GiveFields((*children)[i], read ? &tree->children[i] : nullptr, next);
+    size_t kept = 0;
+    for (const Json& child : *children) {
+      TemplateNode* childTree = nullptr;
+      if (child.is_object() && tree != nullptr && kept < tree->children.size()) childTree = &tree->children[kept];
+      if (child.is_object()) ++kept;
+      GiveFields(child, childTree, next);
+    }
   }
 }
 
@@ -178,6 +187,12 @@ std::shared_ptr<const Template> Template::Parse(std::string_view text, std::stri
   JsonParse parse = ParseJson(text);
   if (!parse) {
     Log::Error(Format("Template {0} could not be read: {1}", path, parse.error));
+    return nullptr;
+  }
+  // Reading, checking and building the tree walk it level by level; the limit keeps that walk
+  // far from the end of the stack whatever the file holds.
+  if (JsonNestsDeeperThan(parse.value, kMaxJsonDepth)) {
+    Log::Error(Format("Template {0} could not be read: it nests deeper than {1} levels", path, kMaxJsonDepth));
     return nullptr;
   }
   const auto tree = parse.value.is_object() ? parse.value.find("template") : parse.value.end();
@@ -206,7 +221,7 @@ std::shared_ptr<const Template> Template::LoadResource(ResourceStore& store, con
   }
   const std::filesystem::path file = store.Locate(path, {".json"});
   if (file.empty()) return nullptr;
-  const std::optional<std::string> text = ResourceStore::ReadFile(file);
+  const std::optional<std::string> text = ResourceStore::ReadFile(file, kMaxFileBytes);
   return text ? Parse(*text, path) : nullptr;
 }
 

@@ -28,8 +28,15 @@ class Template {
   // static initialiser.
   static void RegisterBuilder(std::string path, Builder builder);
 
+  // The largest template file read (levels, the largest ones, are about 1.5 MB).
+  static constexpr size_t kMaxFileBytes = 32u << 20;
+  // Objects and arrays nested deeper than this refuse the whole file (each child level of the
+  // tree takes two: its "children" array and its node).
+  static constexpr int kMaxJsonDepth = 256;
+
   // A template file's text, checked once: unknown component types and bad node fields are logged
-  // (with `path`) and left out. Null when the text is not a template.
+  // (with `path`) and left out. Null when the text is not a template, or nests deeper than
+  // kMaxJsonDepth (logged).
   static std::shared_ptr<const Template> Parse(std::string_view text, std::string path);
 
   // For ResourceStore::Load<Template> / LoadAll<Template>.

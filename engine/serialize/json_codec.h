@@ -9,6 +9,7 @@
 //
 // JsonCodec<T>::Read returns false when the JSON has the wrong shape and then leaves the value
 // untouched, so the field keeps its default; the record reader logs that one line.
+#include <cmath>
 #include <concepts>
 #include <cstdint>
 #include <limits>
@@ -115,6 +116,8 @@ struct JsonCodec<bool> {
   }
 };
 
+// A whole number written as a float (1.0, 2e3) is that integer; a fraction, or a number past
+// the type's range, is the wrong value.
 template <std::integral T>
   requires(!std::same_as<T, bool>)
 struct JsonCodec<T> {
@@ -126,8 +129,17 @@ struct JsonCodec<T> {
       value = static_cast<T>(number);
       return true;
     }
-    if (!in.is_number_integer()) return false;
-    const int64_t number = in.get<int64_t>();
+    int64_t number = 0;
+    if (in.is_number_integer()) {
+      number = in.get<int64_t>();
+    } else if (in.is_number_float()) {
+      const double real = in.get<double>();
+      // Both bounds are powers of two, exact as doubles; the check also refuses NaN.
+      if (!(real >= -0x1p63 && real < 0x1p63) || real != std::trunc(real)) return false;
+      number = static_cast<int64_t>(real);
+    } else {
+      return false;
+    }
     if constexpr (std::is_signed_v<T>) {
       if (number < std::numeric_limits<T>::min() || number > std::numeric_limits<T>::max()) return false;
     } else {
@@ -153,14 +165,14 @@ struct JsonCodec<T> {
 };
 
 // Floating fields are 32-bit floats; doubles have no codec on purpose (they would not round-trip
-// through the float text).
+// through the float text). A number past float's range is the wrong value, not an infinity (which
+// would be written as null and lost at the next read).
 template <>
 struct JsonCodec<float> {
   static void Write(Json& out, float value) { out = value; }
   static bool Read(const Json& in, float& value, JsonReadContext&) {
     if (!in.is_number()) return false;
-    value = static_cast<float>(in.get<double>());
-    return true;
+    return ToFiniteFloat(in.get<double>(), value);
   }
 };
 
@@ -185,7 +197,8 @@ struct JsonCodec<Json> {
   }
 };
 
-// Lists are arrays; one element of the wrong shape makes the whole field wrong.
+// Lists are arrays. An element of the wrong shape is logged and left out; every other element is
+// kept, so one bad entry never costs the rest of a saved list.
 template <class E>
 struct JsonCodec<std::vector<E>> {
   static void Write(Json& out, const std::vector<E>& list) {
@@ -203,8 +216,10 @@ struct JsonCodec<std::vector<E>> {
     for (size_t i = 0; i < in.size(); ++i) {
       JsonReadContext::Scope scope(context, i);
       E element{};
-      if (!JsonCodec<E>::Read(in[i], element, context)) return false;
-      read.push_back(std::move(element));
+      if (JsonCodec<E>::Read(in[i], element, context))
+        read.push_back(std::move(element));
+      else
+        context.Report("has the wrong type; left out of the list");
     }
     list = std::move(read);
     return true;

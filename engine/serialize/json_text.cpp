@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <limits>
+#include <vector>
 
 #include "engine/serialize/json_reader.h"
 
@@ -85,7 +87,13 @@ void AppendJson(std::string& out, const Json& value) {
     case Json::value_t::boolean: out += value.get<bool>() ? "true" : "false"; break;
     case Json::value_t::number_integer: out += std::to_string(value.get<int64_t>()); break;
     case Json::value_t::number_unsigned: out += std::to_string(value.get<uint64_t>()); break;
-    case Json::value_t::number_float: AppendFloat(out, static_cast<float>(value.get<double>())); break;
+    case Json::value_t::number_float: {
+      const double number = value.get<double>();
+      float single = 0.0f;
+      if (!ToFiniteFloat(number, single)) single = std::copysign(std::numeric_limits<float>::infinity(), number);
+      AppendFloat(out, single);  // past float's range: null, like an infinity
+      break;
+    }
     case Json::value_t::null:
     case Json::value_t::binary:
     case Json::value_t::discarded: out += "null"; break;
@@ -115,6 +123,36 @@ JsonParse ParseJson(std::string_view text) {
     result.value = nullptr;
   }
   return result;
+}
+
+bool ToFiniteFloat(double number, float& out) {
+  constexpr double kRoundsToFinite = 0x1p128 - 0x1p103;
+  if (!(std::fabs(number) < kRoundsToFinite)) return false;
+  out = static_cast<float>(number);
+  return true;
+}
+
+bool JsonNestsDeeperThan(const Json& value, int limit) {
+  struct Level {
+    const Json* container;
+    Json::const_iterator next;
+  };
+  if (!value.is_structured()) return false;
+  if (limit < 1) return true;
+  std::vector<Level> stack;
+  stack.push_back({&value, value.cbegin()});
+  while (!stack.empty()) {
+    Level& level = stack.back();
+    if (level.next == level.container->cend()) {
+      stack.pop_back();
+      continue;
+    }
+    const Json& child = *level.next++;
+    if (!child.is_structured()) continue;
+    if (static_cast<int>(stack.size()) >= limit) return true;
+    stack.push_back({&child, child.cbegin()});
+  }
+  return false;
 }
 
 }  // namespace engine

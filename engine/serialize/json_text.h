@@ -10,6 +10,11 @@ namespace engine {
 
 using Json = nlohmann::ordered_json;
 
+// `number` as a float when it is within float's range (rounding to the nearest float, as the
+// text of the largest float is a little above it); false for anything past it, which a plain cast
+// would overflow.
+bool ToFiniteFloat(double number, float& out);
+
 // Every floating number the record layer stores is a 32-bit float; this is its text.
 // Whole numbers get ".0"; NaN and infinities, which JSON cannot hold, are written as null.
 std::string FloatToText(float value);
@@ -30,5 +35,10 @@ struct JsonParse {
 
 // Never throws. A text that is empty or only white space is `Empty` (callers log "Json is empty!").
 JsonParse ParseJson(std::string_view text);
+
+// True when objects and arrays nest more than `limit` levels deep (a scalar is depth 0, [] and
+// {} are 1). Walks with a stack of its own, so any depth is safe to ask about; readers that
+// recurse over a value check this first.
+bool JsonNestsDeeperThan(const Json& value, int limit);
 
 }  // namespace engine

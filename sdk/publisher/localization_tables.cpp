@@ -9,7 +9,9 @@ namespace sdk::publisher {
 
 namespace {
 constexpr std::string_view kFolder = "Localization/";
-}
+// One table of one topic in one language; ours are a few kilobytes.
+constexpr size_t kMaxTableBytes = 1u << 20;
+}  // namespace
 
 void LocalizationTables::Load(const engine::ResourceStore& store, std::string_view languageCode) {
   loaded_ = true;
@@ -17,7 +19,7 @@ void LocalizationTables::Load(const engine::ResourceStore& store, std::string_vi
   const std::string prefix = std::string(kFolder) + std::string(languageCode) + "_";
   for (const std::string& path : store.ListFolder(kFolder, ".json")) {
     if (path.compare(0, prefix.size(), prefix) != 0) continue;
-    const std::optional<std::string> text = store.LoadText(path);
+    const std::optional<std::string> text = store.LoadText(path, kMaxTableBytes);
     const engine::JsonParse parse = engine::ParseJson(text ? *text : std::string());
     if (!parse || !parse.value.is_object()) {
       engine::Log::Error(engine::Format("Localization table {0} is not a JSON object; skipped", path));

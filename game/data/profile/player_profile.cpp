@@ -30,20 +30,25 @@ bool SavedTextHasPriorityArray(const engine::Json& json) {
 
 }  // namespace
 
-void PlayerProfile::Load() {
-  if (s_Current) return;
+SavedRecordLoad PlayerProfile::Load() {
+  if (s_Current) return {SavedRecordLoad::Source::AlreadyLoaded, s_Slot.storeReadable(), {}};
+  const SavedText saved = s_Slot.Read();
+  LogSavedRecordLoad(kSaveKey, saved.load);
   auto profile = std::make_unique<PlayerProfile>();
-  const SavedText saved = ReadSavedText(kSaveKey);
-  if (saved.status == SavedText::Status::Read) {
-    engine::FromJsonValue(saved.json, *profile, kSaveKey);
-    engine::Log::Info("PlayerProfile is loaded");
-    profile->completedTutorials.clear();  // each tutorial shows once per run
-    profile->unlockableItemsUnlockPriorityOverridesData.SetArrayWasSaved(SavedTextHasPriorityArray(saved.json));
-  } else if (saved.status == SavedText::Status::Unreadable) {
-    engine::Log::Error(engine::Format("PlayerProfile load error: {0}", saved.error));
-  }
+  profile->ReadSaved(saved.json);
   SetCurrent(std::move(profile));
   s_Current->EnsureData();
+  return saved.load;
+}
+
+void PlayerProfile::ReadSaved(const engine::Json& saved) {
+  if (!saved.is_object()) return;
+  engine::FromJsonValue(saved, *this, kSaveKey);
+  completedTutorials.clear();  // each tutorial shows once per run
+  unlockableItemsUnlockPriorityOverridesData.SetArrayWasSaved(SavedTextHasPriorityArray(saved));
+  for (UnlockedItemData* items : {&carDatas, &carTireDatas, &carSkinDatas, &carNeonDatas})
+    if (items->RepairAfterLoad())
+      engine::Log::Warning("PlayerProfile: item 1 is owned from the start; mended a saved item list that lost it");
 }
 
 void PlayerProfile::Set(std::unique_ptr<PlayerProfile> profile) {
@@ -53,7 +58,10 @@ void PlayerProfile::Set(std::unique_ptr<PlayerProfile> profile) {
 }
 
 void PlayerProfile::SetCurrent(std::unique_ptr<PlayerProfile> profile) {
-  if (!s_Current) framework::StaticInstances::OnCreated([] { s_Current.reset(); });
+  if (!s_Current) framework::StaticInstances::OnCreated([] {
+      s_Current.reset();
+      s_Slot = SavedTextSlot(kSaveKey);
+    });
   s_Current = std::move(profile);
 }
 
@@ -65,7 +73,15 @@ void PlayerProfile::EnsureData() {
   unlockableItemsUnlockPriorityOverridesData.ValidateOnLoad();
 }
 
-void PlayerProfile::Save() const { WriteSavedText(kSaveKey, engine::ToJson(*this)); }
+bool PlayerProfile::Save() {
+  return s_Slot.Write(engine::ToJson(*this), [this](const engine::Json& saved) {
+    PlayerProfile stored;
+    stored.ReadSaved(saved);
+    stored.completedTutorials = completedTutorials;  // shown in this run already
+    stored.EnsureData();
+    *this = std::move(stored);
+  });
+}
 
 bool PlayerProfile::AddCurrency(int amount, ECurrencyIncomeSource source) {
   if (amount <= 0) return false;

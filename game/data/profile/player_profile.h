@@ -12,6 +12,7 @@
 #include "game/data/profile/progress_records.h"
 #include "game/data/profile/unlock_priority_overrides_data.h"
 #include "game/data/profile/unlocked_item_data.h"
+#include "game/data/saves/saved_text.h"
 #include "game/data/types/currency_sources.h"
 #include "game/data/types/tutorial_type.h"
 
@@ -22,14 +23,19 @@ class PlayerProfile {
   static constexpr const char* kSaveKey = "PlayerProfile";
   static constexpr int kActualDataVersion = 300;
 
-  // Loads Current once: the saved text, or a new profile (not saved until the first change).
-  static void Load();
+  // Loads Current once: the saved text, else its last good backup, else a new profile (not saved
+  // until the first change). When the store cannot be read the profile plays on in memory and
+  // saves are held back until it can (see SavedRecordLoad).
+  static SavedRecordLoad Load();
   // The loaded profile; null before Load.
   static PlayerProfile* Current() { return s_Current.get(); }
   // Makes `profile` current, with its missing parts filled as at load.
   static void Set(std::unique_ptr<PlayerProfile> profile);
 
-  void Save() const;
+  // Writes the whole record; true when the store committed it. While the store could not be read
+  // since start-up nothing is written: each Save tries the store again, and once it can be read
+  // its saved progress replaces this record (and Save returns false).
+  bool Save();
 
   bool AddCurrency(int amount, ECurrencyIncomeSource source);
   bool SpendCurrency(int amount, ECurrencyOutcomeSource source);
@@ -97,6 +103,8 @@ class PlayerProfile {
 
   // Version patch and priority repair, as after every load.
   void EnsureData();
+  // Fills this new profile from a saved object (null: stays new).
+  void ReadSaved(const engine::Json& saved);
   static void SetCurrent(std::unique_ptr<PlayerProfile> profile);
 
   UnlockedItemData carDatas;
@@ -117,6 +125,7 @@ class PlayerProfile {
   int savedDataVersion = kActualDataVersion;
 
   static inline std::unique_ptr<PlayerProfile> s_Current;
+  static inline SavedTextSlot s_Slot{kSaveKey};
 };
 
 }  // namespace game

@@ -46,4 +46,18 @@ void UnlockedItemData::RemoveItem(int id) {
   std::erase(viewedIDs, id);
 }
 
+bool UnlockedItemData::RepairAfterLoad() {
+  bool mended = false;
+  for (std::vector<int>* list : {&receivedIDs, &viewedIDs}) {
+    if (Contains(*list, kDefaultItemId)) continue;
+    list->insert(list->begin(), kDefaultItemId);
+    mended = true;
+  }
+  if (!IsReceived(selectedId)) {
+    selectedId = kDefaultItemId;
+    mended = true;
+  }
+  return mended;
+}
+
 }  // namespace game

@@ -23,6 +23,9 @@ class UnlockedItemData {
   std::vector<int> RecievedButNotViewedIDs() const;  // in received order
   // Refused for item 1; a selected item gives the selection back to item 1.
   void RemoveItem(int id);
+  // After a load: item 1 is owned and seen again if a damaged text left it out, and a selection
+  // of an item not owned falls back to item 1. True when anything was mended.
+  bool RepairAfterLoad();
 
   template <class V>
   void visit(V& v) {

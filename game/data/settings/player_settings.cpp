@@ -8,24 +8,21 @@
 
 namespace game {
 
-void PlayerSettings::Load() {
-  if (s_Current) return;
-  const SavedText saved = ReadSavedText(kSaveKey);
-  if (saved.status == SavedText::Status::Read) {
-    auto settings = std::make_unique<PlayerSettings>();
-    engine::FromJsonValue(saved.json, *settings, kSaveKey);
-    SetCurrent(std::move(settings));
-    engine::Log::Info("PlayerSettings is loaded");
-  } else if (saved.status == SavedText::Status::Unreadable) {
-    engine::Log::Error(engine::Format("PlayerSettings load error: {0}", saved.error));
-  }
-  if (!s_Current) SetCurrent(std::make_unique<PlayerSettings>());
+SavedRecordLoad PlayerSettings::Load() {
+  if (s_Current) return {SavedRecordLoad::Source::AlreadyLoaded, s_Slot.storeReadable(), {}};
+  const SavedText saved = s_Slot.Read();
+  LogSavedRecordLoad(kSaveKey, saved.load);
+  auto settings = std::make_unique<PlayerSettings>();
+  if (saved.json.is_object()) engine::FromJsonValue(saved.json, *settings, kSaveKey);
+  SetCurrent(std::move(settings));
   PlayerSettingsSync::Initialize();
+  return saved.load;
 }
 
 void PlayerSettings::SetCurrent(std::unique_ptr<PlayerSettings> settings) {
   if (!s_Current) framework::StaticInstances::OnCreated([] {
       s_Current.reset();
+      s_Slot = SavedTextSlot(kSaveKey);
       Changed = {};
     });
   s_Current = std::move(settings);
@@ -36,7 +33,14 @@ void PlayerSettings::ResetToDefault() {
   s_Current->Save();
 }
 
-void PlayerSettings::Save() const { WriteSavedText(kSaveKey, engine::ToJson(*this)); }
+bool PlayerSettings::Save() {
+  return s_Slot.Write(engine::ToJson(*this), [this](const engine::Json& saved) {
+    PlayerSettings stored;
+    engine::FromJsonValue(saved, stored, kSaveKey);
+    *this = stored;
+    if (this == s_Current.get()) PlayerSettingsSync::ApplySettings();
+  });
+}
 
 void PlayerSettings::Set(bool& field, bool value) {
   field = value;

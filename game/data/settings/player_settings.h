@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "framework/events/game_event.h"
+#include "game/data/saves/saved_text.h"
 #include "game/data/settings/settings_outputs.h"
 
 namespace game {
@@ -12,9 +13,10 @@ class PlayerSettings {
  public:
   static constexpr const char* kSaveKey = "PlayerSettings";
 
-  // Loads Current once (a new record when there is no readable text; not saved), then
-  // initialises PlayerSettingsSync.
-  static void Load();
+  // Loads Current once (the saved text, else its last good backup, else a new record, not saved),
+  // then initialises PlayerSettingsSync. When the store cannot be read the record plays on in
+  // memory and saves are held back until it can (see SavedRecordLoad).
+  static SavedRecordLoad Load();
   static PlayerSettings* Current() { return s_Current.get(); }
   // A new record becomes current and is saved; no change is announced.
   static void ResetToDefault();
@@ -33,7 +35,10 @@ class PlayerSettings {
   bool IsAudioEnabled() const { return m_IsSoundEnabled && m_IsMusicEnabled; }
   void SetIsAudioEnabled(bool value);
 
-  void Save() const;
+  // Writes the whole record; true when the store committed it. While the store could not be read
+  // since start-up nothing is written: each Save tries the store again, and once it can be read
+  // its saved settings replace this record and are applied (and Save returns false).
+  bool Save();
 
   template <class V>
   void visit(V& v) {
@@ -53,6 +58,7 @@ class PlayerSettings {
   bool m_IsPrivacyPolicyAccepted = false;
 
   static inline std::unique_ptr<PlayerSettings> s_Current;
+  static inline SavedTextSlot s_Slot{kSaveKey};
 };
 
 // Pushes the current settings into sound and haptics.

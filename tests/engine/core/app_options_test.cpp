@@ -56,12 +56,10 @@ TEST_F(AppOptionsTest, BadValuesWarnAndKeepTheDefault) {
     std::vector<std::string> args;
     const char* warning;
   } cases[] = {
-      {{"--frames", "abc"}, "--frames needs a whole number above 0, not 'abc'"},
-      {{"--frames", "0"}, "not '0'"},
       {{"--width", "-5"}, "not '-5'"},
       {{"--height=12px"}, "not '12px'"},
       {{"--width", "99999999999"}, "not '99999999999'"},
-      {{"--frames"}, "Option --frames needs a value"},
+      {{"--fps-log"}, "Option --fps-log needs a value"},
   };
   for (const auto& c : cases) {
     log.Clear();
@@ -70,7 +68,34 @@ TEST_F(AppOptionsTest, BadValuesWarnAndKeepTheDefault) {
     EXPECT_EQ(options.width, 540) << c.args[0];
     EXPECT_EQ(options.height, 960) << c.args[0];
     EXPECT_TRUE(log.Contains(LogLevel::Warning, c.warning)) << c.args[0];
+    EXPECT_EQ(options.error, "") << c.args[0];
   }
+}
+
+// A run that a bad value would make endless is an error the game exits with (code 2).
+TEST_F(AppOptionsTest, BadValuesOfFlagsThatBoundTheRunAreErrors) {
+  const struct {
+    std::vector<std::string> args;
+    const char* error;
+  } cases[] = {
+      {{"--frames", "-1"}, "Option --frames needs a whole number above 0, not '-1'."},
+      {{"--frames", "0"}, "Option --frames needs a whole number above 0, not '0'."},
+      {{"--frames", "abc"}, "Option --frames needs a whole number above 0, not 'abc'."},
+      {{"--frames=1e3"}, "Option --frames needs a whole number above 0, not '1e3'."},
+      {{"--frames", "2147483648"}, "Option --frames needs a whole number above 0, not '2147483648'."},
+      {{"--frames="}, "Option --frames needs a whole number above 0, not ''."},
+      {{"--headless", "--frames"}, "Option --frames needs a value."},
+      {{"--screenshot"}, "Option --screenshot needs a value."},
+      {{"--headless", "--screenshot", "shot.png"}, "Option --screenshot needs a window; it can't be used with --headless."},
+      {{"--headless", "--screenshot", "shot.png", "--frames", "5"},
+       "Option --screenshot needs a window; it can't be used with --headless."},
+  };
+  for (const auto& c : cases) {
+    const AppOptions& options = Parse(c.args);
+    EXPECT_EQ(options.error, c.error) << c.args.back();
+  }
+  EXPECT_EQ(Parse({"--headless", "--frames", "2147483647"}).error, "");
+  EXPECT_EQ(Parse({"--screenshot", "shot.png"}).error, "");  // frame 1, then it quits
 }
 
 TEST_F(AppOptionsTest, UnknownFlagsAreKeptInOrderWithOneWarning) {

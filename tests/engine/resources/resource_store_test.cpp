@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <optional>
 
@@ -49,6 +51,22 @@ TEST_F(ResourceStoreTest, DataAssetIsLoadedOnceAndPinned) {
   EXPECT_EQ(second, first);
   EXPECT_EQ(second->m_OpponentCarsNumber, 9);
   EXPECT_EQ(engine::ResourceStore::Current().LoadData<Tuning>("Parameters/GlobalGameParameters"), first);
+}
+
+// A pipe, a device or an oversized file in the asset folder is refused, never read without end.
+TEST_F(ResourceStoreTest, FilesThatNeverEndOrAreTooLargeAreRefused) {
+  engine::LogCapture log;
+  std::filesystem::create_directories(assets.base / "source" / "Data");
+  ASSERT_EQ(mkfifo((assets.base / "source" / "Data" / "Pipe.json").c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", assets.base / "source" / "Data" / "Zero.txt");
+  assets.Write("Data/Big.txt", std::string(engine::ResourceStore::kMaxTextBytes + 1, 'x'));
+  assets.Write("Data/Small.txt", "small");
+  EXPECT_EQ(store.LoadText("Data/Pipe"), std::nullopt);
+  EXPECT_EQ(store.LoadText("Data/Zero"), std::nullopt);
+  EXPECT_EQ(store.LoadText("Data/Big"), std::nullopt);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "holds more than 8388608 bytes"));
+  EXPECT_EQ(store.LoadText("Data/Big", engine::ResourceStore::kMaxTextBytes + 1), std::string(engine::ResourceStore::kMaxTextBytes + 1, 'x'));
+  EXPECT_EQ(store.LoadText("Data/Small"), "small");
 }
 
 TEST_F(ResourceStoreTest, MissingOrWronglyTypedResourcesGiveNull) {

@@ -199,7 +199,8 @@ TEST_F(TemplateTest, BadContentIsLoggedWithThePathAndSkipped) {
   EXPECT_EQ(level->layer(), 0);
 }
 
-// A list of the wrong shape is read as none; the fields of the components after it still reach their own.
+// A list element of the wrong shape is left out; the rest of the list, and the fields of the
+// components after it, still reach their own.
 TEST_F(TemplateTest, FieldsReachTheirComponentsPastListsOfTheWrongShape) {
   const engine::TemplateHandle level = Load("Shapes", R"({"template":{"name":"Root",
       "components":[{"type":"Car","fields":{"model":"Root"}}],
@@ -209,16 +210,39 @@ TEST_F(TemplateTest, FieldsReachTheirComponentsPastListsOfTheWrongShape) {
           {"name":"BadComponents","components":[{"type":"Wheel","fields":{"radius":8}},3]}]},
         {"name":"After","components":[{"type":"Car"},{"type":"Wheel","fields":{"radius":0.6}}]}]}})");
   ASSERT_NE(level, nullptr);
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "'template.children[0].children[0].children' has the wrong type"));
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "'template.children[0].children[1].components' has the wrong type"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                           "'template.children[0].children[0].children[1]' has the wrong type; left out of the list"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                           "'template.children[0].children[1].components[1]' has the wrong type; left out of the list"));
   GameObject* root = level->Instantiate();
   EXPECT_EQ(root->GetComponent<Car>()->model, "Root");
   EXPECT_EQ(root->transform().Find("Good")->gameObject().GetComponent<Wheel>()->radius, 0.5f);
-  EXPECT_EQ(root->transform().Find("Good/BadChildren")->childCount(), 0);
-  EXPECT_EQ(root->transform().Find("Good/BadComponents")->gameObject().GetComponent<Wheel>(), nullptr);
+  EXPECT_EQ(root->transform().Find("Good/BadChildren")->childCount(), 1);
+  EXPECT_EQ(root->transform().Find("Good/BadChildren/Lost")->gameObject().GetComponent<Wheel>()->radius, 9.0f);
+  EXPECT_EQ(root->transform().Find("Good/BadComponents")->gameObject().GetComponent<Wheel>()->radius, 8.0f);
   GameObject& after = root->transform().Find("After")->gameObject();
   EXPECT_EQ(after.GetComponent<Car>()->model, "none");
   EXPECT_EQ(after.GetComponent<Wheel>()->radius, 0.6f);
+}
+
+// Nesting that would take the tree walks past the end of the stack is refused with a clear error;
+// a deep but sane tree still loads.
+TEST_F(TemplateTest, DeeplyNestedTemplatesAreRefusedInsteadOfOverflowingTheStack) {
+  const auto nested = [](int levels) {
+    std::string text = R"({"template":)";
+    for (int i = 0; i < levels; ++i) text += R"({"name":"N","children":[)";
+    text += "{}";
+    for (int i = 0; i < levels; ++i) text += "]}";
+    return text + "}";
+  };
+  EXPECT_EQ(Load("Deep", nested(200000).c_str()), nullptr);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Template Deep could not be read: it nests deeper than 256 levels"));
+  const std::string fields = R"({"template":{"components":[{"type":"Wheel","fields":{"radius":)" +
+                             std::string(300000, '[') + std::string(300000, ']') + "}}]}}";
+  EXPECT_EQ(Load("DeepFields", fields.c_str()), nullptr);
+  const engine::TemplateHandle sane = Load("Sane", nested(100).c_str());
+  ASSERT_NE(sane, nullptr);
+  EXPECT_NE(sane->Instantiate(), nullptr);
 }
 
 TEST_F(TemplateTest, CodeBuildersAndFilesAreFoundAlike) {

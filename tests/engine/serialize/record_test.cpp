@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
@@ -258,6 +260,22 @@ TEST(RecordTest, EveryCodecRoundTrips) {
   EXPECT_EQ(back.curve, sample.curve);
 }
 
+// Reads `text` into a new Sample, checks it, and gives the lines it logged (all errors). Nothing
+// read may come out as null.
+std::vector<std::string> ReadSample(const char* text, void (*check)(const Sample&)) {
+  engine::LogCapture log;
+  Sample sample;
+  EXPECT_TRUE(FromJson(text, sample, "Parameters/Sample"));
+  check(sample);
+  EXPECT_EQ(ToJson(sample).find("null"), std::string::npos);
+  std::vector<std::string> lines;
+  for (const auto& line : log.lines()) {
+    EXPECT_EQ(line.level, engine::LogLevel::Error);
+    lines.push_back(line.text);
+  }
+  return lines;
+}
+
 TEST(RecordTest, MissingExtraAndWrongTypedFieldsKeepDefaultsAndLogOneLineEach) {
   const struct {
     const char* text;
@@ -279,7 +297,6 @@ TEST(RecordTest, MissingExtraAndWrongTypedFieldsKeepDefaultsAndLogOneLineEach) {
       {R"({"path":null})", "path", [](const Sample& s) { EXPECT_EQ(s.path, "Sounds/Engine"); }},
       {R"({"type":"Neon"})", "type", [](const Sample& s) { EXPECT_EQ(s.type, ItemType::Skin); }},
       {R"({"type":42})", nullptr, [](const Sample& s) { EXPECT_EQ(static_cast<int>(s.type), 42); }},
-      {R"({"list":[3,"x",5]})", "list", [](const Sample& s) { EXPECT_EQ(s.list, (std::vector<int>{1, 2})); }},
       {R"({"list":{"a":1}})", "list", [](const Sample& s) { EXPECT_EQ(s.list, (std::vector<int>{1, 2})); }},
       {R"({"nested":5})", "nested", [](const Sample& s) { EXPECT_EQ(s.nested.SinceLastOpenCounter, 3); }},
       {R"({"nested":{"OpenedBefore":"yes","SinceLastOpenCounter":8}})", "nested.OpenedBefore",
@@ -294,17 +311,49 @@ TEST(RecordTest, MissingExtraAndWrongTypedFieldsKeepDefaultsAndLogOneLineEach) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
-    engine::LogCapture log;
-    Sample sample;
-    ASSERT_TRUE(FromJson(c.text, sample, "Parameters/Sample"));
-    c.check(sample);
-    if (c.field == nullptr) {
-      EXPECT_TRUE(log.lines().empty());
+    const std::vector<std::string> lines = ReadSample(c.text, c.check);
+    if (c.field == nullptr)
+      EXPECT_TRUE(lines.empty());
+    else
+      EXPECT_EQ(lines, (std::vector<std::string>{std::string("Parameters/Sample: JSON field '") + c.field +
+                                                 "' has the wrong type; keeping its default"}));
+  }
+}
+
+// Saved lists keep every element that reads; whole-number floats are integers; a number past
+// float's range keeps the default instead of becoming an infinity that saves as null.
+TEST(RecordTest, LenientReadingKeepsEveryValueThatReads) {
+  const struct {
+    const char* text;
+    const char* problem;  // the one error line, or null
+    void (*check)(const Sample&);
+  } cases[] = {
+      {R"({"list":[1,2,"x"]})", "'list[2]' has the wrong type; left out of the list",
+       [](const Sample& s) { EXPECT_EQ(s.list, (std::vector<int>{1, 2})); }},
+      {R"({"list":[3,"x",5]})", "'list[1]' has the wrong type; left out of the list",
+       [](const Sample& s) { EXPECT_EQ(s.list, (std::vector<int>{3, 5})); }},
+      {R"({"count":1.0,"small":3.0})", nullptr,
+       [](const Sample& s) {
+         EXPECT_EQ(s.count, 1);
+         EXPECT_EQ(s.small, 3);
+       }},
+      {R"({"count":2e3})", nullptr, [](const Sample& s) { EXPECT_EQ(s.count, 2000); }},
+      {R"({"count":-0.0})", nullptr, [](const Sample& s) { EXPECT_EQ(s.count, 0); }},
+      {R"({"count":1e300})", "'count' has the wrong type", [](const Sample& s) { EXPECT_EQ(s.count, 7); }},
+      {R"({"count":9.3e18})", "'count' has the wrong type", [](const Sample& s) { EXPECT_EQ(s.count, 7); }},
+      {R"({"speed":1e39})", "'speed' has the wrong type", [](const Sample& s) { EXPECT_EQ(s.speed, 260.0f); }},
+      {R"({"speed":-1e39})", "'speed' has the wrong type", [](const Sample& s) { EXPECT_EQ(s.speed, 260.0f); }},
+      {R"({"speed":3.4028235e38})", nullptr,
+       [](const Sample& s) { EXPECT_EQ(s.speed, std::numeric_limits<float>::max()); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const std::vector<std::string> lines = ReadSample(c.text, c.check);
+    if (c.problem == nullptr) {
+      EXPECT_TRUE(lines.empty());
     } else {
-      ASSERT_EQ(log.lines().size(), 1u);
-      EXPECT_EQ(log.lines()[0].level, engine::LogLevel::Error);
-      EXPECT_EQ(log.lines()[0].text,
-                std::string("Parameters/Sample: JSON field '") + c.field + "' has the wrong type; keeping its default");
+      ASSERT_EQ(lines.size(), 1u);
+      EXPECT_NE(lines[0].find(c.problem), std::string::npos) << lines[0];
     }
   }
 }

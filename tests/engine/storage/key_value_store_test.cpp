@@ -160,7 +160,14 @@ TEST_F(KeyValueStoreTest, UnusableFilesAreMovedAsideAndAFreshStoreIsUsed) {
          sqlite3_exec(db, "CREATE TABLE entries(id INTEGER)", nullptr, nullptr, nullptr);
          sqlite3_close(db);
        }},
-      {"a folder", [](const fs::path& f) { fs::create_directory(f); }},
+      {"cut to half its size",
+       [](const fs::path& f) {
+         {
+           auto store = KeyValueStore::Open(f);
+           for (int i = 0; i < 40; ++i) store->SetString(std::to_string(i), std::string(2000, 'v'));
+         }
+         fs::resize_file(f, fs::file_size(f) / 2);
+       }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -176,6 +183,72 @@ TEST_F(KeyValueStoreTest, UnusableFilesAreMovedAsideAndAFreshStoreIsUsed) {
     for (const fs::path& moved : MovedAside()) fs::remove_all(moved);
     fs::remove(file);
   }
+}
+
+// Not damage: the file is left where it is, reads say they failed (not "missing"), writes are
+// refused, and the same store finds the value again once the file can be used.
+TEST_F(KeyValueStoreTest, StoreThatCannotBeUsedNowIsLeftAloneAndTriedAgain) {
+  ASSERT_TRUE(KeyValueStore::Open(file)->SetString("PlayerProfile", "saved"));
+  const fs::path kept = folder / "kept.db";
+  fs::rename(file, kept);
+  fs::create_directory(file);  // unreadable even for root
+  log.Clear();
+  auto store = KeyValueStore::Open(file);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "tried again on each use"));
+  const engine::StoreRead failed = store->ReadString("PlayerProfile");
+  EXPECT_TRUE(failed.failed());
+  EXPECT_FALSE(failed.error.empty());
+  EXPECT_FALSE(store->SetString("PlayerProfile", "new"));
+  EXPECT_TRUE(MovedAside().empty());
+  fs::remove(file);
+  fs::rename(kept, file);
+  const engine::StoreRead again = store->ReadString("PlayerProfile");
+  EXPECT_TRUE(again.found());
+  EXPECT_EQ(again.value, "saved");
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "can be used again"));
+  EXPECT_EQ(store->ReadString("other").status, engine::StoreRead::Status::Missing);
+}
+
+TEST_F(KeyValueStoreTest, ReadWhileAnotherProcessHoldsTheStoreFailsInsteadOfMissing) {
+  auto store = KeyValueStore::Open(file);
+  ASSERT_TRUE(store->SetString("PlayerProfile", "saved"));
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE; INSERT INTO entries VALUES('x','y');", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  EXPECT_TRUE(store->ReadString("PlayerProfile").failed());
+  EXPECT_TRUE(KeyValueStore::Open(file)->ReadString("PlayerProfile").failed());  // locked through the opening
+  EXPECT_TRUE(MovedAside().empty());
+  ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(other);
+  EXPECT_EQ(store->ReadString("PlayerProfile").value, "saved");
+}
+
+TEST_F(KeyValueStoreTest, FileDeletedWhileOpenIsMadeAgainByTheNextWrite) {
+  auto store = KeyValueStore::Open(file);
+  ASSERT_TRUE(store->SetString("a", "1"));
+  fs::remove(file);
+  EXPECT_TRUE(store->SetString("b", "2"));
+  EXPECT_EQ(KeyValueStore::Open(file)->GetString("b"), "2");
+}
+
+TEST_F(KeyValueStoreTest, BackupsLiveOutsideTheStoreFile) {
+  {
+    auto store = KeyValueStore::Open(file);
+    EXPECT_EQ(store->ReadBackup("PlayerProfile").status, engine::StoreRead::Status::Missing);
+    ASSERT_TRUE(store->WriteBackup("PlayerProfile", "first"));
+    ASSERT_TRUE(store->WriteBackup("PlayerProfile", "second"));
+    EXPECT_FALSE(store->WriteBackup("../escape", "x"));
+    EXPECT_FALSE(store->WriteBackup("", "x"));
+  }
+  std::ofstream(file, std::ios::binary) << "garbage";  // the store is set aside at the next open
+  auto store = KeyValueStore::Open(file);
+  EXPECT_EQ(MovedAside().size(), 1u);
+  EXPECT_EQ(store->ReadBackup("PlayerProfile").value, "second");
+  EXPECT_FALSE(fs::exists(folder / "escape"));
+  auto memory = KeyValueStore::InMemory();
+  ASSERT_TRUE(memory->WriteBackup("PlayerSettings", "kept"));
+  EXPECT_EQ(memory->ReadBackup("PlayerSettings").value, "kept");
 }
 
 TEST_F(KeyValueStoreTest, GarbageMovedAsideIsKeptByteForByte) {

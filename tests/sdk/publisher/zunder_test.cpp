@@ -1,5 +1,7 @@
 #include "sdk/publisher/zunder.h"
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <string>
 #include <vector>
@@ -79,6 +81,26 @@ TEST_F(ZunderTest, BrokenOrMissingRemoteFileGivesDefaultsWithALogLine) {
     EXPECT_TRUE(Zunder::IsInitialized());
     EXPECT_EQ(Zunder::GameConfig().ingame_ads_enabled, 1) << c.text;
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Remote config file")) << c.text;
+  }
+}
+
+// Files that never end, or are far too large or too deep for a remote record, are refused
+// before they can fill memory or the stack.
+TEST_F(ZunderTest, RemoteFilesThatNeverEndOrAreTooLargeGiveDefaults) {
+  const std::filesystem::path fifo = assets.base / "remote.fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string huge = R"({"store_parameters":")" + std::string(2u << 20, 'x') + R"("})";
+  const std::string deep = R"({"camera_parameters":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
+  const std::filesystem::path files[] = {"/dev/zero", fifo, WriteFile("huge.json", huge), WriteFile("deep.json", deep)};
+  for (const std::filesystem::path& file : files) {
+    framework::StaticInstances::ResetForTests();
+    Zunder::StandIn().settings.framesUntilReady = 0;
+    Zunder::StandIn().settings.remoteConfigFile = file;
+    log.Clear();
+    Zunder::Initialize({});
+    EXPECT_EQ(Zunder::GameConfig().store_parameters, "") << file;
+    EXPECT_EQ(Zunder::GameConfig().camera_parameters, "") << file;
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Remote config file")) << file;
   }
 }
 

@@ -86,7 +86,6 @@ TEST_F(RemoteRefusalsTest, RefusedTextsAreLoggedAndKeepTheShippedValues) {
       {"car_movements", kNotJson, R"(Remote "car_movements" text is not valid JSON)"},
       {"car_movements", R"({"Player":{"MaxSpeed":0.0}})", R"(Remote "car_movements" text refused)"},
       {"car_movements", R"({"Player":{"MaxSpeed":-10.0}})", R"(Remote "car_movements" text refused)"},
-      {"car_movements", R"({"Player":{"MaxSpeed":1e39}})", R"(Remote "car_movements" text refused)"},
       {"car_movements", R"({"Player":{"SpeedRangeMultiplier":0.0}})", R"(Remote "car_movements" text refused)"},
       {"car_movements", R"({"Player":{},"BotVariants":[{"SpeedRangeMultiplier":-1.0}]})",
        R"(Remote "car_movements" text refused)"},
@@ -111,6 +110,12 @@ TEST_F(RemoteRefusalsTest, RefusedTextsAreLoggedAndKeepTheShippedValues) {
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 1) << c.key << ": " << c.text;
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.log)) << c.key << ": " << c.text;
   }
+  // A number past float's range is a wrong value that takes its default, never an infinity.
+  const Target movements = TargetOf("car_movements");
+  log.Clear();
+  movements.import(R"({"Player":{"MaxSpeed":1e39}})");
+  EXPECT_NE(movements.state().find(R"({"Player":{"MaxSpeed":260.0,)"), std::string::npos) << movements.state();
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "'Player.MaxSpeed' has the wrong type"));
 }
 
 TEST_F(RemoteRefusalsTest, WellFormedTextsStillApply) {

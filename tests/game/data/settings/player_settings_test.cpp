@@ -1,5 +1,7 @@
 #include "game/data/settings/player_settings.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -98,6 +100,39 @@ TEST_F(PlayerSettingsTest, UnreadableTextIsKeptUnderABackupKey) {
   EXPECT_TRUE(PlayerSettings::Current()->IsSoundEnabled());
   PlayerSettings::Current()->SetIsVibrationEnabled(false);
   EXPECT_EQ(store().GetString("PlayerSettings.unreadable"), "m_IsSoundEnabled=false");
+}
+
+// A failed save is reported; while the store cannot be read nothing is written over the saved
+// settings, and once it reads again they come back and are applied.
+TEST_F(PlayerSettingsTest, SavesWaitForAStoreThatCanBeReadAndFailuresAreReported) {
+  std::string pattern = (std::filesystem::temp_directory_path() / "settings-XXXXXX").string();
+  const std::filesystem::path folder = mkdtemp(pattern.data());
+  const std::filesystem::path file = folder / "settings.db";
+  ASSERT_TRUE(engine::KeyValueStore::Open(file)->SetString("PlayerSettings", R"({"m_IsMusicEnabled":false})"));
+  engine::KeyValueStore::SetShared(engine::KeyValueStore::OpenReadOnly(file));
+  PlayerSettings::Load();
+  PlayerSettings& settings = *PlayerSettings::Current();
+  EXPECT_FALSE(settings.IsMusicEnabled());
+  settings.SetIsSoundEnabled(false);
+  EXPECT_FALSE(settings.Save());
+
+  framework::StaticInstances::ResetForTests();
+  PlayerSettingsSync::SetSoundOutput(&outputs);
+  std::filesystem::rename(file, folder / "kept.db");
+  std::filesystem::create_directory(file);
+  engine::KeyValueStore::SetShared(engine::KeyValueStore::Open(file));
+  EXPECT_FALSE(PlayerSettings::Load().storeReadable);
+  EXPECT_TRUE(PlayerSettings::Current()->IsMusicEnabled());
+  PlayerSettings::Current()->SetIsVibrationEnabled(false);  // held back
+  std::filesystem::remove(file);
+  std::filesystem::rename(folder / "kept.db", file);
+  outputs.calls.clear();
+  EXPECT_FALSE(PlayerSettings::Current()->Save());  // the saved settings come back
+  EXPECT_FALSE(PlayerSettings::Current()->IsMusicEnabled());
+  EXPECT_EQ(outputs.calls.back(), "music muted 1");
+  EXPECT_TRUE(PlayerSettings::Current()->Save());
+  engine::KeyValueStore::SetShared(engine::KeyValueStore::InMemory());
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace
