@@ -22,12 +22,16 @@ void RendererBlinker::OnDisable() {
 }
 
 void RendererBlinker::UpdateObject(float deltaTime) {
-  engine::Renderer& renderer = rendererComponent.Checked();
+  engine::Renderer* renderer = rendererComponent.get();
+  if (renderer == nullptr) {
+    isActive = false;
+    return;
+  }
   timer += deltaTime;
-  const float phaseLength = renderer.enabled() ? activityTime : inactivityTime;
+  const float phaseLength = renderer->enabled() ? activityTime : inactivityTime;
   if (timer < phaseLength) return;
   timer -= phaseLength;
-  renderer.SetEnabled(!renderer.enabled());
+  renderer->SetEnabled(!renderer->enabled());
 }
 
 }  // namespace framework
