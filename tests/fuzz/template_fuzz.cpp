@@ -10,7 +10,7 @@
 #include "engine/render/render_components.h"
 #include "engine/resources/template.h"
 #include "engine/ui/ui_components.h"
-#include "game/race/cars/car_components.h"
+#include "game/race/obstacles/obstacle_bounds.h"
 #include "game/race/track/level_prefab_config.h"
 #include "tests/fuzz/fuzz_engine.h"
 
@@ -21,8 +21,10 @@ void RegisterComponents() {
   engine::RegisterUiComponents();
   engine::RegisterAudioComponents();
   engine::RegisterAnimComponents();
+  // What template files hold: levels, with their road, walls, modifiers, scenery and obstacles
+  // (cars are built in code).
   game::RegisterTrackComponents();
-  game::RegisterCarComponents();
+  game::RegisterObstacleComponents();
 }
 
 void AskTheRoad(game::LevelPrefabConfig& level) {
