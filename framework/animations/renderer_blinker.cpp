@@ -1,6 +1,7 @@
 #include "framework/animations/renderer_blinker.h"
 
 #include "framework/update/update_layer_extensions.h"
+#include "framework/update/update_layers_manager.h"
 
 namespace framework {
 
@@ -14,7 +15,9 @@ void RendererBlinker::StartBlinking() {
 void RendererBlinker::Stop() {
   if (!isActive) return;
   isActive = false;
-  RemoveFromUpdate(EUpdateLayer::Animations, this);
+  // Also called while the engine shuts down, when the layers may have gone first.
+  if (const UpdateLayersManager* layers = UpdateLayersManager::Instance())
+    layers->RemoveFromLayer(this, EUpdateLayer::Animations);
 }
 
 void RendererBlinker::OnDisable() {

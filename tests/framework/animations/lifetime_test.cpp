@@ -168,4 +168,13 @@ TEST_F(Lifetimes, RegisteredBlinkOutlivingTheLayersIsDestroyedWithoutThrowing) {
   EXPECT_NO_THROW(blink.reset());
 }
 
+TEST_F(Lifetimes, BlinkerDisabledAfterTheLayersAreGoneStopsWithoutThrowing) {
+  auto* blinker = object->AddComponent<framework::RendererBlinker>();
+  blinker->rendererComponent = object->AddComponent<engine::MeshRenderer>();
+  blinker->StartBlinking();
+  framework::StaticInstances::ResetForTests();
+  EXPECT_NO_THROW(blinker->SetEnabled(false));
+  EXPECT_FALSE(blinker->IsBlinking());
+}
+
 }  // namespace
