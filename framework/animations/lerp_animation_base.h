@@ -20,6 +20,12 @@ class LerpAnimationBase : public AnimationBase, public IUpdatable {
   explicit LerpAnimationBase(TTarget* target) : target(target) {}
 
   void UpdateObject(float deltaTime) override {
+    // A target that went with its object ends the run like Stop: no Completed, but the tracker
+    // is told, so whoever waits for every animation is not left waiting.
+    if (!target) {
+      Stop();
+      return;
+    }
     timer.Update(deltaTime);
     AnimateValue(AnimationProgress());
     if (timer.IsActive()) return;
@@ -32,7 +38,7 @@ class LerpAnimationBase : public AnimationBase, public IUpdatable {
   // 1 rather than 0/0.
   virtual float AnimationProgress() const { return timer.GetTime() > 0.0f ? timer.Progress() : 1.0f; }
 
-  bool CanBeRemovedFromUpdate() const override { return !timer.IsActive() || !target; }
+  bool CanBeRemovedFromUpdate() const override { return !timer.IsActive(); }
 
   virtual void Start(float time, LerpableDataPtr<TValue> data, IUpdater& updater, bool countByTracker) {
     lerpableData = std::move(data);

@@ -5,10 +5,6 @@
 
 namespace framework {
 
-MaterialColorBlinkAnimation::~MaterialColorBlinkAnimation() {
-  if (isRegistered) RemoveFromUpdate(*this, EUpdateLayer::Animations);
-}
-
 void MaterialColorBlinkAnimation::Start(engine::Color newDefaultColor, engine::Color newBlinkColor,
                                         float newColorChangeTime, int newColorPropertyID, bool multiplyColor,
                                         bool newLoop) {
@@ -38,6 +34,10 @@ void MaterialColorBlinkAnimation::Stop() {
 }
 
 void MaterialColorBlinkAnimation::UpdateObject(float deltaTime) {
+  if (!renderer) {
+    Stop();
+    return;
+  }
   colorChangeTimer += deltaTime;
   if (colorChangeTimer > colorChangeTime) {
     colorChangeTimer -= colorChangeTime;

@@ -1,6 +1,7 @@
 #pragma once
 // Blinks one colour property of a renderer through its property block: default -> blink -> default,
-// once or in a loop. It leaves the Animations layer only through Stop.
+// once or in a loop. It leaves the Animations layer through Stop, which it calls itself once the
+// renderer has been destroyed; destroyed itself, it drops out of the layer (its lifetime).
 #include "engine/core/object.h"
 #include "engine/math/color.h"
 #include "engine/render/material_property_block.h"
@@ -14,7 +15,6 @@ class MaterialColorBlinkAnimation : public IRegisterableUpdatable {
   explicit MaterialColorBlinkAnimation(engine::Renderer* renderer) : renderer(renderer) {}
   MaterialColorBlinkAnimation(const MaterialColorBlinkAnimation&) = delete;
   MaterialColorBlinkAnimation& operator=(const MaterialColorBlinkAnimation&) = delete;
-  ~MaterialColorBlinkAnimation() override;
 
   // With multiplyColor the blink colour is defaultColor x blinkColor, component by component.
   void Start(engine::Color defaultColor, engine::Color blinkColor, float colorChangeTime, int colorPropertyID,
@@ -29,6 +29,7 @@ class MaterialColorBlinkAnimation : public IRegisterableUpdatable {
   void SetIsRegistered(bool registered) override { isRegistered = registered; }
   bool CanBeRemovedFromUpdate() const override { return false; }
   void UpdateObject(float deltaTime) override;
+  std::shared_ptr<const UpdatableLife> Life() const override { return lifetime.life(); }
 
  private:
   void WriteColor(engine::Color color);
@@ -44,6 +45,7 @@ class MaterialColorBlinkAnimation : public IRegisterableUpdatable {
   bool isStarted = false;
   bool loop = false;
   bool isRegistered = false;
+  UpdatableLifetime lifetime;
 };
 
 }  // namespace framework

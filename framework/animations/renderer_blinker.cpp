@@ -1,6 +1,7 @@
 #include "framework/animations/renderer_blinker.h"
 
 #include "framework/update/update_layer_extensions.h"
+#include "framework/update/update_layers_manager.h"
 
 namespace framework {
 
@@ -14,7 +15,9 @@ void RendererBlinker::StartBlinking() {
 void RendererBlinker::Stop() {
   if (!isActive) return;
   isActive = false;
-  RemoveFromUpdate(EUpdateLayer::Animations, this);
+  // Also called while the engine shuts down, when the layers may have gone first.
+  if (const UpdateLayersManager* layers = UpdateLayersManager::Instance())
+    layers->RemoveFromLayer(this, EUpdateLayer::Animations);
 }
 
 void RendererBlinker::OnDisable() {
@@ -22,12 +25,16 @@ void RendererBlinker::OnDisable() {
 }
 
 void RendererBlinker::UpdateObject(float deltaTime) {
-  engine::Renderer& renderer = rendererComponent.Checked();
+  engine::Renderer* renderer = rendererComponent.get();
+  if (renderer == nullptr) {
+    isActive = false;
+    return;
+  }
   timer += deltaTime;
-  const float phaseLength = renderer.enabled() ? activityTime : inactivityTime;
+  const float phaseLength = renderer->enabled() ? activityTime : inactivityTime;
   if (timer < phaseLength) return;
   timer -= phaseLength;
-  renderer.SetEnabled(!renderer.enabled());
+  renderer->SetEnabled(!renderer->enabled());
 }
 
 }  // namespace framework

@@ -1,6 +1,7 @@
 #pragma once
 // Flips a renderer on and off: visible for activityTime, hidden for inactivityTime, on the
-// Animations layer. The overshoot of each phase is carried into the next.
+// Animations layer. The overshoot of each phase is carried into the next. A destroyed renderer ends
+// the blinking: the layer drops the blinker on its next walk.
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/render/renderer.h"

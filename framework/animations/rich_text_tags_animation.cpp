@@ -23,7 +23,7 @@ void RichTextTagsAnimation::Start(engine::TextLabel* label, std::string format, 
 }
 
 void RichTextTagsAnimation::UpdateObject(float deltaTime) {
-  if (!isPlaying) return;
+  if (!IsPlaying()) return;
   animationTimer += deltaTime;
   // A time of 0 is over at once (and never divides 0 by 0).
   const float normalizedTime = animationTime > 0.0f ? engine::Mathf::Clamp01(animationTimer / animationTime) : 1.0f;

@@ -1,7 +1,7 @@
 #pragma once
 // Rewrites a styled label from a format with placeholders {0}, {1}, ... filled by channels, along a
 // curve over a fixed time. A one-shot object: the caller adds it to a layer, which drops it once it
-// has stopped playing.
+// has stopped playing, once its label is destroyed, or once the animation itself is destroyed.
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,10 +22,11 @@ class RichTextTagsAnimation : public IUpdatable {
   void Start(engine::TextLabel* textComponent, std::string textFormat, engine::AnimationCurve animationCurve,
              float animationTime, Channels richTextTagAnimationChannels);
   void Stop() { isPlaying = false; }
-  bool IsPlaying() const { return isPlaying; }
+  bool IsPlaying() const { return isPlaying && textComponent; }
 
-  bool CanBeRemovedFromUpdate() const override { return !isPlaying; }
+  bool CanBeRemovedFromUpdate() const override { return !IsPlaying(); }
   void UpdateObject(float deltaTime) override;
+  std::shared_ptr<const UpdatableLife> Life() const override { return lifetime.life(); }
 
  private:
   engine::Ref<engine::TextLabel> textComponent;
@@ -36,6 +37,7 @@ class RichTextTagsAnimation : public IUpdatable {
   std::vector<std::string> parameters;
   float animationTimer = 0.0f;
   bool isPlaying = false;
+  UpdatableLifetime lifetime;
 };
 
 }  // namespace framework

@@ -29,6 +29,10 @@ void ShakeAnimation::Start(engine::Transform* newTarget, engine::Vector3 newShak
 }
 
 void ShakeAnimation::UpdateObject(float deltaTime) {
+  if (!target) {  // the target went with its object: nothing left to shake
+    Stop();
+    return;
+  }
   if (shakeTimer.Update(deltaTime)) {
     Completed.RaiseOnce();
     Stop();

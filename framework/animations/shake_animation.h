@@ -1,7 +1,8 @@
 #pragma once
 // Shakes a transform around its local position along chosen axes: each offset swings to the other
 // side, scaled by a power curve over the shake's time, until the shake ends or is stopped.
-// It leaves its layer only through Stop (which the end of the shake calls).
+// It leaves its layer through Stop (which the end of the shake calls), or quietly once its target
+// has been destroyed.
 #include "engine/core/object.h"
 #include "engine/core/transform.h"
 #include "engine/curve/animation_curve.h"
@@ -25,7 +26,7 @@ class ShakeAnimation : public IUpdatable {
   // Puts the target back where the shake began; no Completed handler runs.
   void Stop();
   float ShakePower() const { return shakePowerOverTimeCurve.Evaluate(shakeTimer.Progress()); }
-  bool IsActive() const { return shakeTimer.IsActive(); }
+  bool IsActive() const { return shakeTimer.IsActive() && target; }
 
   bool CanBeRemovedFromUpdate() const override { return false; }
   void UpdateObject(float deltaTime) override;

@@ -79,7 +79,7 @@ class ScaleAnimation : public CurveValueAnimation<engine::Transform, engine::Vec
 
   // Also dropped while the target's object is inactive in the scene.
   bool CanBeRemovedFromUpdate() const override {
-    return CurveValueAnimation::CanBeRemovedFromUpdate() || !target->gameObject().activeInHierarchy();
+    return CurveValueAnimation::CanBeRemovedFromUpdate() || (target && !target->gameObject().activeInHierarchy());
   }
 
   // Uniform scales: from startScale to targetScale times (1, 1, 1), linear.

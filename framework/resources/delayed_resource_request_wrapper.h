@@ -1,6 +1,7 @@
 #pragma once
 // Waits for an asynchronous load issued by the caller, polling on the Common layer, and reports
 // the finished request, then the end of the operation. While Common is paused nothing is noticed.
+// Destroyed before completion, it drops out of the layer (its lifetime) and calls nobody.
 #include <memory>
 
 #include "engine/resources/resource_request.h"
@@ -19,9 +20,6 @@ class DelayedResourceRequestWrapper : public IDelayedOperation, public IRegister
       : resourceRequestCompletionCallback(std::move(completionCallback)), resourceRequest(std::move(resourceRequest)) {}
   DelayedResourceRequestWrapper(const DelayedResourceRequestWrapper&) = delete;
   DelayedResourceRequestWrapper& operator=(const DelayedResourceRequestWrapper&) = delete;
-  ~DelayedResourceRequestWrapper() override {
-    if (isRegistered) RemoveFromUpdate(*this, EUpdateLayer::Common);
-  }
 
   // A second Start before completion only replaces the callback.
   void Start(Action completionCallback) override {
@@ -35,6 +33,7 @@ class DelayedResourceRequestWrapper : public IDelayedOperation, public IRegister
   void UpdateObject(float) override {
     if (resourceRequest->isDone()) Complete();
   }
+  std::shared_ptr<const UpdatableLife> Life() const override { return lifetime.life(); }
 
  private:
   void Complete() {
@@ -51,6 +50,7 @@ class DelayedResourceRequestWrapper : public IDelayedOperation, public IRegister
   Action operationCompletionCallback;
   std::shared_ptr<Request> resourceRequest;
   bool isRegistered = false;
+  UpdatableLifetime lifetime;
 };
 
 }  // namespace framework

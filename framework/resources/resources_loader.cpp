@@ -16,6 +16,13 @@ void ResourcesLoader::ResourceRequestWrapper::OnRequestDone(std::shared_ptr<cons
   }
   completed.Invoke(asset);
   lateCompleted.Invoke(resourcePath, asset);
+  // A caller that asked for this path again from inside its completion joined this request (the
+  // path was still in flight); the asset is cached now, so later asks are answered at once.
+  while (!Completed.empty()) {
+    const CallbackList<std::shared_ptr<const void>> again = std::move(Completed);
+    Completed.Clear();
+    again.Invoke(asset);
+  }
 }
 
 ResourcesLoader::~ResourcesLoader() { ClearAllLoadProcesses(); }

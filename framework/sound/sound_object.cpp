@@ -1,6 +1,7 @@
 #include "framework/sound/sound_object.h"
 
 #include "engine/core/game_object.h"
+#include "framework/sound/music_fader.h"
 
 namespace framework {
 
@@ -42,6 +43,9 @@ void SoundObject::TogglePauseState(bool paused) {
 
 void SoundObject::StopPlayingAndReleaseAudioSource() {
   ClipFilePath.clear();
+  // The source goes back to the pool and may carry the next track at once: a fade still running
+  // on it would write that track's volume.
+  if (MusicFader* fader = MusicFader::FaderOf(*m_AudioSource)) fader->ForceStop();
   m_AudioSource->Stop();
   m_AudioSource->SetClip(nullptr);
 }

@@ -27,7 +27,7 @@ long BaseUpdateSystem::Find(const IUpdatable* object) const {
 
 void BaseUpdateSystem::Append(IUpdatable* object, std::shared_ptr<IUpdatable> owned) {
   if (object == nullptr || Find(object) >= 0) return;
-  Entry entry{object, nullptr, std::move(owned)};
+  Entry entry{object, nullptr, object->Life(), std::move(owned)};
   if (const auto* engineObject = dynamic_cast<const engine::Object*>(object)) entry.life = engineObject->lifeToken();
   updatables_.push_back(std::move(entry));
 }

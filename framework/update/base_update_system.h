@@ -1,10 +1,11 @@
 #pragma once
 // One update layer: an ordered list of updatables walked once per tick.
-// The walk re-reads the count before every entry. An entry that is null, whose engine object has been
-// destroyed, or whose CanBeRemovedFromUpdate is true is dropped in place without a tick (the walk
-// stays on that index). An object added during the walk is ticked later in the same walk; one removed
-// at or before the current entry makes the entry that moves into its place miss this walk. Nothing is
-// caught: an exception from a ticked object ends the walk (and the ticker's pass).
+// The walk re-reads the count before every entry. An entry that is null, whose engine object or
+// lifetime has been destroyed, or whose CanBeRemovedFromUpdate is true is dropped in place without
+// a tick (the walk stays on that index). An object added during the walk is ticked later in the
+// same walk; one removed at or before the current entry makes the entry that moves into its place
+// miss this walk. Nothing is caught: an exception from a ticked object ends the walk (and the
+// ticker's pass), so framework objects stop themselves rather than throw.
 #include <memory>
 #include <vector>
 
@@ -36,9 +37,12 @@ class BaseUpdateSystem : public IUpdatable, public IUpdater {
  private:
   struct Entry {
     IUpdatable* object = nullptr;
-    std::shared_ptr<engine::LifeToken> life;  // set when the object is an engine object
-    std::shared_ptr<IUpdatable> owned;        // set when the layer keeps the object alive
-    bool gone() const { return object == nullptr || (life && life->object == nullptr); }
+    std::shared_ptr<engine::LifeToken> life;        // set when the object is an engine object
+    std::shared_ptr<const UpdatableLife> ownLife;  // set when a plain object keeps a lifetime
+    std::shared_ptr<IUpdatable> owned;             // set when the layer keeps the object alive
+    bool gone() const {
+      return object == nullptr || (life && life->object == nullptr) || (ownLife && !ownLife->alive);
+    }
   };
   static constexpr size_t kInitialCapacity = 64;
 

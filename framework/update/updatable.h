@@ -4,12 +4,34 @@
 
 namespace framework {
 
+// Shared by an updatable and every layer that lists it; cleared when the updatable is destroyed.
+struct UpdatableLife {
+  bool alive = true;
+};
+
 class IUpdatable {
  public:
   virtual ~IUpdatable() = default;
   // Asked right before each tick; true makes the layer drop the object instead of ticking it.
   virtual bool CanBeRemovedFromUpdate() const = 0;
   virtual void UpdateObject(float deltaTime) = 0;
+  // Set by an object that may die while listed (see UpdatableLifetime): the layer then drops the
+  // entry without touching it. Engine objects need none: the layer checks their own life token.
+  virtual std::shared_ptr<const UpdatableLife> Life() const { return nullptr; }
+};
+
+// A member that marks its owner dead for every layer the moment the owner is destroyed, so a layer
+// never ticks a plain object after its scope ends. A copy is a new object with a life of its own.
+class UpdatableLifetime {
+ public:
+  UpdatableLifetime() : life_(std::make_shared<UpdatableLife>()) {}
+  UpdatableLifetime(const UpdatableLifetime&) : UpdatableLifetime() {}
+  UpdatableLifetime& operator=(const UpdatableLifetime&) { return *this; }
+  ~UpdatableLifetime() { life_->alive = false; }
+  std::shared_ptr<const UpdatableLife> life() const { return life_; }
+
+ private:
+  std::shared_ptr<UpdatableLife> life_;
 };
 
 // An updatable that keeps its own flag of being in a layer (see registerable_extensions.h).

@@ -18,10 +18,12 @@ void WaitProcess::Stop() {
 
 void WaitProcess::UpdateObject(float /*deltaTime*/) {
   if (!condition()) return;
-  onCompleteAction();
+  // Done with this object before the action runs: the action may destroy it.
+  const Callback<void()> action = std::move(onCompleteAction);
   updater->RemoveFromUpdate(this);
   condition = nullptr;
   onCompleteAction = nullptr;
+  action();
 }
 
 }  // namespace framework

@@ -1,6 +1,6 @@
 #pragma once
 // A float that eases toward its target on an update layer (see Mathf::SmoothDamp for the step).
-// It never leaves a layer by itself: remove it through its registration.
+// It never leaves a layer by itself: remove it through its registration (or destroy it).
 #include "framework/update/updatable.h"
 
 namespace framework {
@@ -13,6 +13,7 @@ class FloatValueSmoothDamper : public IRegisterableUpdatable {
   void SetIsRegistered(bool registered) override { isRegistered = registered; }
   bool CanBeRemovedFromUpdate() const override { return false; }
   void UpdateObject(float deltaTime) override;
+  std::shared_ptr<const UpdatableLife> Life() const override { return lifetime.life(); }
   // Takes new target and parameters, then steps.
   void UpdateObject(float targetValue, float smoothingTime, float maxSpeed, float deltaTime);
 
@@ -31,6 +32,7 @@ class FloatValueSmoothDamper : public IRegisterableUpdatable {
   float currentValue;
   float targetValue;
   bool isRegistered = false;
+  UpdatableLifetime lifetime;
 };
 
 }  // namespace framework

@@ -113,6 +113,7 @@ void BattlePassHelper::ReceivePrize(const BattlePassPrizeSettings& prize) {
 }
 
 BattlePassHelper::EBuyStageResult BattlePassHelper::TryBuyNextStage() {
+  if (!The::RewardsAndProgressionParameters().isBattlepassEnabled) return EBuyStageResult::PassSwitchedOff;
   const int experience = NextStageExperience() - CurrentExperience();
   if (CurrentStageIndex() >= MaxStageIndex() || experience <= 0) return EBuyStageResult::AtLastStage;
   PlayerProfile& profile = *The::PlayerProfile();

@@ -13,7 +13,7 @@ namespace game {
 
 class BattlePassHelper {
  public:
-  enum class EBuyStageResult { Bought, NotEnoughCurrency, AtLastStage };
+  enum class EBuyStageResult { Bought, NotEnoughCurrency, AtLastStage, PassSwitchedOff };
 
   // The first season's stages; empty when the rewards record has no season.
   static const std::vector<BattlePassStageSettings>& Stages();
@@ -39,7 +39,8 @@ class BattlePassHelper {
   static void ReceivePrize(const BattlePassPrizeSettings& prize);
 
   // Spends the next stage's cost in premium currency and adds the experience that reaches it.
-  // At the last stage there is nothing to buy: refused, nothing spent.
+  // At the last stage there is nothing to buy, and with the pass switched off no experience could be
+  // added: both refused, nothing spent.
   static EBuyStageResult TryBuyNextStage();
 
   static bool IsAnyNotClaimedRewardAvailable() { return false; }

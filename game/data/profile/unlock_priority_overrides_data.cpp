@@ -54,7 +54,14 @@ void UnlockableItemsUnlockPriorityOverridesData::ValidateOnLoad() {
     return;
   }
   arrayWasSaved_ = true;
-  if (unlockPriorityOverridesData.size() == kTypeCount) return;
+  // The right length is not enough: a type held twice leaves another without an entry, and the
+  // refusals of that type would go nowhere.
+  const bool everyTypeOnce = unlockPriorityOverridesData.size() == kTypeCount &&
+                             std::all_of(std::begin(kUnlockableItemTypes), std::end(kUnlockableItemTypes),
+                                         [this](EUnlockableItemType type) {
+                                           return GetUnlockableItemsTypeUnlockPriorityOverridesData(type) != nullptr;
+                                         });
+  if (everyTypeOnce) return;
   std::vector<TypeData> rebuilt;
   rebuilt.reserve(kTypeCount);
   for (EUnlockableItemType type : kUnlockableItemTypes) {

@@ -53,8 +53,8 @@ class UnlockableItemsUnlockPriorityOverridesData {
   void AddItemUnlockPriorityOverride(EUnlockableItemType type, int itemID, int priority);
   const std::vector<TypeData>& Entries() const { return unlockPriorityOverridesData; }
 
-  // One entry per item type, in member order. A saved array of the right length stays as it is;
-  // otherwise each type keeps its first saved entry and missing ones are added (logged).
+  // One entry per item type, in member order. A saved array holding every type once stays as it
+  // is; otherwise each type keeps its first saved entry and missing ones are added (logged).
   void ValidateOnLoad();
   // Whether the saved text held the array; a new profile has none and builds it silently.
   void SetArrayWasSaved(bool saved) { arrayWasSaved_ = saved; }

@@ -123,17 +123,23 @@ TEST_F(Tracker, UncountedRestartOfACountedRunNeverGivesTheCountBack) {
   EXPECT_EQ(tracker().ActiveAnimationsCount(), 1);
 }
 
-TEST_F(Tracker, DestroyedTargetIsDroppedWithoutCompletedOrCount) {
+// Stopped like Stop: no Completed, but no longer counted, so whoever waits for every animation
+// (the race's finish camera, for one) goes on.
+TEST_F(Tracker, DestroyedTargetStopsTheRunWithoutCompletedAndReleasesTheCount) {
   engine::GameObject* doomed = engine::GameObject::Create("Doomed");
   MovementAnimation animation(&doomed->transform());
   StartCounted(animation, 1.0f);
-  int completed = 0;
+  int completed = 0, waited = 0;
   animation.Completed.Subscribe([&] { ++completed; });
+  tracker().CallActionWhenAllAnimationsCompleted([&] { ++waited; });
   engine::Destroy(doomed);
+  ASSERT_NO_THROW(Tick(2.0f));
+  EXPECT_FALSE(animation.IsActive());
+  EXPECT_EQ(completed, 0);
+  EXPECT_EQ(waited, 1);
+  EXPECT_EQ(tracker().ActiveAnimationsCount(), 0);
   Tick(2.0f);
   EXPECT_FALSE(layer.Contains(&animation));
-  EXPECT_EQ(completed, 0);
-  EXPECT_EQ(tracker().ActiveAnimationsCount(), 1);
 }
 
 }  // namespace

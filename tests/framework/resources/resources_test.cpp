@@ -97,6 +97,37 @@ TEST_F(Resources, ForgottenLoadLetsGoOfAnAssetNobodyElseHolds) {
   EXPECT_TRUE(watch.expired());
 }
 
+TEST_F(Resources, ALoadAskedForAgainFromItsOwnCompletionIsCalledBack) {
+  assets.Write("Cars/Red.txt", "red");
+  loader.LoadResourceAsync<Note>("Cars/Red", [this](std::shared_ptr<const Note> note) {
+    calls.push_back("first:" + note->text);
+    loader.LoadResourceAsync<Note>("Cars/Red", Record("again"));
+  });
+  Frames(2);
+  EXPECT_EQ(calls, (std::vector<std::string>{"first:red", "again:red"}));
+  EXPECT_EQ(loader.ActiveLoadProcessesCount(), 0);
+  loader.LoadResourceAsync<Note>("Cars/Red", Record("cached"));
+  EXPECT_EQ(calls.back(), "cached:red");
+}
+
+TEST_F(Resources, DelayedWrapperDestroyedBeforeCompletionLeavesCommonEvenWithoutTheLayers) {
+  assets.Write("PlayerCar.txt", "car");
+  int done = 0;
+  auto wrapper = std::make_unique<framework::DelayedResourceRequestWrapper<Note>>(
+      assets.store->LoadAsync<Note>("PlayerCar"), [&](engine::ResourceRequest<Note>&) { ++done; });
+  wrapper->Start([&] { ++done; });
+  wrapper.reset();
+  Frames(3);
+  EXPECT_EQ(done, 0);
+  EXPECT_EQ(framework::GetUpdater(framework::EUpdateLayer::Common).count(), 0u);
+
+  wrapper = std::make_unique<framework::DelayedResourceRequestWrapper<Note>>(
+      assets.store->LoadAsync<Note>("PlayerCar"), [&](engine::ResourceRequest<Note>&) { ++done; });
+  wrapper->Start([&] { ++done; });
+  framework::StaticInstances::ResetForTests();  // the layers go first, as at process exit
+  EXPECT_NO_THROW(wrapper.reset());
+}
+
 TEST_F(Resources, DelayedWrapperReportsOnCommonAndNotWhilePaused) {
   assets.Write("PlayerCar.txt", "car");
   auto request = assets.store->LoadAsync<Note>("PlayerCar");

@@ -78,6 +78,19 @@ TEST_F(BackgroundMusic, FadeInStartsAtTheCurvesStartAndEndsAtTheVolume) {
   EXPECT_TRUE(menu->isPlaying());
 }
 
+TEST_F(BackgroundMusic, AFadeEndsWhenItsSoundObjectIsHandedToTheNextTrack) {
+  manager->SetNewBackgroundMusic("Music/menu", Linear(), 1.0f, 0.8f);
+  SoundObject* menu = Track();
+  Frames(10, 0.02f);
+  manager->SetNewBackgroundMusic("Music/race", 0.3f);  // the released object carries the new track
+  ASSERT_EQ(Track(), menu);
+  EXPECT_EQ(MusicFader::FaderOf(*menu->audioSource()), nullptr);
+  Frames(60, 0.02f);
+  EXPECT_FLOAT_EQ(Volume(menu), 0.3f);
+  EXPECT_TRUE(manager->IsCurrentlyPlayingBackgroundMusic("race"));
+  EXPECT_TRUE(menu->isPlaying());
+}
+
 TEST_F(BackgroundMusic, FadeOutForgetsTheTrackAtOnceAndStopsItAtTheEnd) {
   manager->FadeOutBackgroundMusic(1.0f);  // no track: nothing
   manager->SetNewBackgroundMusic("Music/menu", 0.6f);

@@ -108,6 +108,27 @@ TEST_F(RewardListsTest, RefusedItemsGoBehindEveryOtherInRefusalOrder) {
   EXPECT_EQ(Text(UnlockProgressHelper::GetNextRewardItem()), "Neon 2");
 }
 
+TEST_F(RewardListsTest, ASavedPriorityArrayWithATypeTwiceIsRebuiltSoRefusalsHold) {
+  // Four entries, but Neon twice and no Skin: a refusal of a skin would have nowhere to go.
+  auto saved = std::make_unique<game::PlayerProfile>();
+  ASSERT_TRUE(engine::FromJson(R"({"unlockableItemsUnlockPriorityOverridesData":{"unlockPriorityOverridesData":[
+      {"m_UnlockableItemType":0,"itemUnlockPriorityOverrides":[]},{"m_UnlockableItemType":1,"itemUnlockPriorityOverrides":[]},
+      {"m_UnlockableItemType":3,"itemUnlockPriorityOverrides":[{"m_ItemID":2,"unlockPriorityOverride":1}]},
+      {"m_UnlockableItemType":3,"itemUnlockPriorityOverrides":[]}]},"savedDataVersion":300})",
+                               *saved));
+  saved->UnlockableItemsUnlockPriorityOverridesData().SetArrayWasSaved(true);
+  saved->CarSkinDatas().Receive(5);
+  game::PlayerProfile::Set(std::move(saved));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "<size=16>Added new unlock priority override data [Skin]</size>"));
+  const auto& entries = profile().UnlockableItemsUnlockPriorityOverridesData().Entries();
+  ASSERT_EQ(entries.size(), 4u);
+  for (size_t i = 0; i < entries.size(); ++i) EXPECT_EQ(static_cast<size_t>(entries[i].UnlockableItemType()), i);
+  EXPECT_EQ(entries[3].ItemUnlockPriorityOverrides().size(), 1u);  // the first Neon entry is kept
+
+  UnlockProgressHelper::RefuseItem({Type::Skin, 6});
+  EXPECT_EQ(Text(UnlockProgressHelper::GetNextRewardItem()), "Neon 2");
+}
+
 TEST_F(RewardListsTest, TheChestListCountsEveryEntryAndOffersOnlyItems) {
   // The currency entry names skin 6, which the player lacks: it is still no item to offer.
   rewards().ChestRewards = {ChestCurrency(Type::Skin, 6), ChestItem(Type::Skin, 5), ChestItem(Type::Neon, 2),

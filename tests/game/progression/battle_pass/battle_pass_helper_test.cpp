@@ -96,6 +96,15 @@ TEST_F(BattlePassHelperTest, BuyingIsRefusedWithoutMoneyAndAtTheLastStage) {
   EXPECT_EQ(profile->PremiumCurrencyAmount(), 100);
 }
 
+TEST_F(BattlePassHelperTest, BuyingWithThePassSwitchedOffIsRefusedAndSpendsNothing) {
+  SetExperience(120);
+  profile->AddPremiumCurrency(40, game::EPremiumCurrencyIncomeSource::IAP);
+  The::RewardsAndProgressionParameters().isBattlepassEnabled = false;
+  EXPECT_EQ(BattlePassHelper::TryBuyNextStage(), BattlePassHelper::EBuyStageResult::PassSwitchedOff);
+  EXPECT_EQ(profile->PremiumCurrencyAmount(), 40);
+  EXPECT_EQ(profile->BattlePassData().CurrentExperience, 120);
+}
+
 TEST_F(BattlePassHelperTest, NoSeasonMeansNoStages) {
   The::RewardsAndProgressionParameters().BattlePassSeasons.clear();
   EXPECT_TRUE(BattlePassHelper::Stages().empty());
