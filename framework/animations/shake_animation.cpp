@@ -6,7 +6,8 @@
 namespace framework {
 
 namespace {
-bool RandomSign() { return engine::Random::Range(0, 101) > 50; }
+// A shake only moves how things look, so it draws from the cosmetic stream and leaves the race's alone.
+bool RandomSign() { return engine::Random::Cosmetic().Range(0, 101) > 50; }
 }  // namespace
 
 void ShakeAnimation::Start(engine::Transform* newTarget, engine::Vector3 newShakeAxis, const FloatRange& newOffsetRange,
@@ -47,7 +48,7 @@ void ShakeAnimation::UpdateObject(float deltaTime) {
 }
 
 float ShakeAnimation::NextOffset(bool& lastOffsetPositive) {
-  const float r = offsetRange.Random();
+  const float r = engine::Random::Cosmetic().Range(offsetRange.min, offsetRange.max);
   const float offset = lastOffsetPositive ? -r : r;
   lastOffsetPositive = !lastOffsetPositive;
   return offset;
