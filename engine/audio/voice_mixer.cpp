@@ -111,7 +111,7 @@ bool VoiceMixer::MixVoice(Voice& voice, float pitch, bool loop, float gainFrom, 
   return true;
 }
 
-// Instant attack: the frame that would pass full scale is already scaled down; clipping would
+// Instant attack: the frame that would pass the ceiling is already scaled down; clipping would
 // flatten the waveform instead, which sounds far worse than a brief dip in level.
 void VoiceMixer::Limit(float* out, int frames) {
   float gain = limiterGain_;
@@ -122,8 +122,8 @@ void VoiceMixer::Limit(float* out, int frames) {
     else
       gain += (1.0f - gain) * limiterRelease_;
     const float peak = std::max(std::fabs(out[2 * i]), std::fabs(out[2 * i + 1]));
-    if (peak * gain > 1.0f) {
-      gain = 1.0f / peak;
+    if (peak * gain > kLimiterCeiling) {
+      gain = kLimiterCeiling / peak;
       hold = limiterHoldFrames_;
     }
     out[2 * i] = std::clamp(out[2 * i] * gain, -1.0f, 1.0f);  // the clamp only catches rounding

@@ -27,9 +27,11 @@ class VoiceMixer {
  public:
   static constexpr int kChannels = 256;
   static constexpr int kOneShotVoices = 128;
-  // A sum louder than full scale turns the whole mix down at once, so that it never clips; the gain
+  // A sum louder than the ceiling turns the whole mix down at once, so that it never clips; the gain
   // holds a little (longer than a low tone's cycle, so its shape survives), then comes back over
-  // about the release time.
+  // about the release time. The ceiling sits just under full scale, so a run of rising peaks never
+  // sits flat at full scale.
+  static constexpr float kLimiterCeiling = 0.98f;
   static constexpr float kLimiterHoldSeconds = 0.03f;
   static constexpr float kLimiterReleaseSeconds = 0.25f;
   using CommandQueue = SpscQueue<AudioCommand, 4096>;

@@ -65,6 +65,7 @@ class RaceSoundTest : public test::FrameworkTest {
  protected:
   RaceSoundTest() {
     engine::Random::Seed(5);
+    engine::Random::Cosmetic().Seed(5);  // engine-sound start points and pitches: the same mix every run
     audio = std::make_unique<engine::AudioSystem>(engine, engine::AudioOutput::Offline);
     inputSystem = std::make_unique<engine::InputSystem>(input);
     input.Add(0.0, engine::InputEvent::ScreenSize(kScreenWidth, kScreenHeight));

@@ -7,6 +7,7 @@
 
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_mixer.h"
+#include "engine/audio/voice_mixer.h"
 #include "tests/engine/audio_mix/audio_fixture.h"
 
 namespace {
@@ -150,7 +151,7 @@ TEST_F(AudioTest, ASnapshotMovesTheGroupsGainAcrossFrames) {
 TEST_F(AudioTest, LoudSumsAreHeldInsideFullScale) {
   for (int i = 0; i < 4; ++i) NewSource(Constant(0.9f, 1.0f)).Play();
   Frame(kFrame);
-  EXPECT_EQ(Left(0), 1.0f);
+  EXPECT_FLOAT_EQ(Left(0), engine::VoiceMixer::kLimiterCeiling);
 }
 
 // Four sines in phase sum to 3.6 times full scale: the mix is turned down whole, keeping the
