@@ -19,6 +19,7 @@
 #include "game/flow/camera/follow_car_first_person_camera_behaviour.h"
 #include "game/flow/level/game_utils.h"
 #include "game/flow/level/level_changer.h"
+#include "game/flow/level/level_setup_utility.h"
 #include "game/flow/level/race_phase.h"
 #include "game/flow/level/race_setup.h"
 #include "game/flow/level/race_start.h"
@@ -221,6 +222,11 @@ framework::Callback<void()> Level::Step(void (Level::*step)()) {
 
 void Level::Later(void (Level::*step)()) {
   framework::CallActionDelayed(framework::EUpdateLayer::Animations, Step(step), 0.5f);
+}
+
+engine::Routine Level::DelayedLevelTransition(float delay) {
+  co_await engine::Wait::Seconds(delay);
+  LevelSetupUtility::PerformLevelTransition();
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/core/routine.h"
 #include "framework/events/game_event.h"
 #include "game/data/catalogues/level_config.h"
 #include "game/data/types/unlockable_item_type.h"
@@ -44,6 +45,9 @@ class Level : public std::enable_shared_from_this<Level> {
   void ToggleCameraMode();
   // The game-over screen as the current screen, with no record. Nothing in the race calls it.
   static void ShowLevelFaileScreenUI();
+  // For the caller to start: `delay` seconds of game time, then the level transition. Nothing in
+  // the race starts it.
+  static engine::Routine DelayedLevelTransition(float delay);
 
  private:
   explicit Level(const LevelConfig& levelConfig);

@@ -8,7 +8,9 @@
 
 #include "engine/core/game_object.h"
 #include "engine/resources/template.h"
+#include "framework/pools/routines_holder.h"
 #include "game/flow/level/game_utils.h"
+#include "game/flow/level/level.h"
 #include "game/flow/level/level_adverts.h"
 #include "game/flow/level/level_changer.h"
 #include "game/flow/level/level_setup_utility.h"
@@ -139,3 +141,14 @@ TEST_F(LevelTransitionTest, LevelIndexBalancesAndItemsSurviveInTheSavedFile) {
 }
 
 }  // namespace
+
+TEST_F(LevelTransitionTest, ADelayedTransitionWaitsItsGameTimeThenChangesTheLevel) {
+  StartFlow(0);
+  StartRace();
+  calls.clear();
+  framework::RoutinesHolder::StartRoutineST(&game::Level::DelayedLevelTransition, 1.0f);
+  RunUntil([] { return false; }, 0.9);
+  EXPECT_TRUE(calls.empty()) << "the transition ran before its delay";
+  ASSERT_TRUE(RunUntil([&] { return !calls.empty() && calls.back() == "LevelLoaded"; }, 2.0));
+  EXPECT_EQ(calls.front(), "LevelCleared");
+}
