@@ -115,10 +115,7 @@ bool ReadFloat(const nlohmann::ordered_json& key, const char* name, float& out) 
   const auto it = key.find(name);
   if (it == key.end()) return true;
   if (!it->is_number()) return false;
-  const float value = static_cast<float>(it->get<double>());
-  if (!Mathf::IsFinite(value)) return false;
-  out = value;
-  return true;
+  return Mathf::ToFiniteFloat(it->get<double>(), out);
 }
 
 bool ReadWrapMode(const nlohmann::ordered_json& j, const char* name, WrapMode& out) {

@@ -16,6 +16,15 @@ inline constexpr float Infinity = std::numeric_limits<float>::infinity();
 inline constexpr float NegativeInfinity = -std::numeric_limits<float>::infinity();
 
 inline float Abs(float v) { return std::fabs(v); }
+// `number` as a float when it is within float's range (rounding to the nearest float, as the text
+// of the largest float is a little above it); false for anything past it, which a plain cast would
+// overflow.
+inline bool ToFiniteFloat(double number, float& out) {
+  constexpr double kRoundsToFinite = 0x1p128 - 0x1p103;
+  if (!(std::fabs(number) < kRoundsToFinite)) return false;
+  out = static_cast<float>(number);
+  return true;
+}
 inline constexpr int Abs(int v) { return v < 0 ? -v : v; }
 inline constexpr float Min(float a, float b) { return a < b ? a : b; }
 inline constexpr int Min(int a, int b) { return a < b ? a : b; }

@@ -22,6 +22,7 @@
 #include "engine/math/bounds.h"
 #include "engine/math/color.h"
 #include "engine/math/quaternion.h"
+#include "engine/math/scalar.h"
 #include "engine/math/vector.h"
 #include "engine/serialize/json_read_context.h"
 #include "engine/serialize/json_text.h"
@@ -172,7 +173,7 @@ struct JsonCodec<float> {
   static void Write(Json& out, float value) { out = value; }
   static bool Read(const Json& in, float& value, JsonReadContext&) {
     if (!in.is_number()) return false;
-    return ToFiniteFloat(in.get<double>(), value);
+    return Mathf::ToFiniteFloat(in.get<double>(), value);
   }
 };
 

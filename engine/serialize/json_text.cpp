@@ -6,6 +6,7 @@
 #include <limits>
 #include <vector>
 
+#include "engine/math/scalar.h"
 #include "engine/serialize/json_reader.h"
 
 namespace engine {
@@ -90,7 +91,7 @@ void AppendJson(std::string& out, const Json& value) {
     case Json::value_t::number_float: {
       const double number = value.get<double>();
       float single = 0.0f;
-      if (!ToFiniteFloat(number, single)) single = std::copysign(std::numeric_limits<float>::infinity(), number);
+      if (!Mathf::ToFiniteFloat(number, single)) single = std::copysign(std::numeric_limits<float>::infinity(), number);
       AppendFloat(out, single);  // past float's range: null, like an infinity
       break;
     }
@@ -123,13 +124,6 @@ JsonParse ParseJson(std::string_view text) {
     result.value = nullptr;
   }
   return result;
-}
-
-bool ToFiniteFloat(double number, float& out) {
-  constexpr double kRoundsToFinite = 0x1p128 - 0x1p103;
-  if (!(std::fabs(number) < kRoundsToFinite)) return false;
-  out = static_cast<float>(number);
-  return true;
 }
 
 bool JsonNestsDeeperThan(const Json& value, int limit) {

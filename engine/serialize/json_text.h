@@ -10,11 +10,6 @@ namespace engine {
 
 using Json = nlohmann::ordered_json;
 
-// `number` as a float when it is within float's range (rounding to the nearest float, as the
-// text of the largest float is a little above it); false for anything past it, which a plain cast
-// would overflow.
-bool ToFiniteFloat(double number, float& out);
-
 // Every floating number the record layer stores is a 32-bit float; this is its text.
 // Whole numbers get ".0"; NaN and infinities, which JSON cannot hold, are written as null.
 std::string FloatToText(float value);

@@ -150,6 +150,7 @@ TEST(AnimationCurveJson, BadShapesFailWithoutTouchingTheCurve) {
       R"({"keys":[{"time":"soon","value":1}]})",
       R"({"keys":[{"time":0,"value":null}]})",
       R"({"keys":[{"time":0,"value":1e300}]})",
+      R"({"keys":[{"time":0,"value":1e39}]})",
       R"({"keys":[{"time":0},{"time":0}]})",
       R"({"preWrapMode":7})",
       R"({"postWrapMode":-1})",
