@@ -1,0 +1,339 @@
+#include "engine/ui/ui_system.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/core/game_object.h"
+#include "engine/core/time.h"
+#include "engine/input/screen.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/rect_transform.h"
+
+namespace engine {
+namespace {
+
+std::vector<std::pair<const Engine*, UiSystem*>>& Systems() {
+  static std::vector<std::pair<const Engine*, UiSystem*>> systems;
+  return systems;
+}
+
+uint64_t Mix(uint64_t hash, uint64_t value) { return (hash ^ value) * 1099511628211ull; }
+uint64_t Bits(float f) {
+  uint32_t u;
+  std::memcpy(&u, &f, sizeof u);
+  return u;
+}
+
+template <class T>
+T* Enabled(const GameObject& object) {
+  T* component = object.GetComponent<T>();
+  return component != nullptr && component->enabled() ? component : nullptr;
+}
+
+}  // namespace
+
+UiSystem* UiSystem::Find() {
+  if (!Engine::Exists()) return nullptr;
+  const Engine* engine = &Engine::Current();
+  for (const auto& [owner, system] : Systems())
+    if (owner == engine) return system->idle_ ? nullptr : system;
+  return nullptr;
+}
+
+UiSystem::UiSystem(Engine& engine) : engine_(engine), events_(*this) {
+  inputHook_ = engine_.AddHook(FramePhase::Input, [this] {
+    inPass_ = true;
+    events_.Process();
+    inPass_ = false;
+    DestroyIfIdle();
+  });
+  renderHook_ = engine_.AddHook(FramePhase::Render, [this] { UpdateCanvases(false); });
+  UiOverlay::Set(engine_, this);
+}
+
+UiSystem::~UiSystem() {
+  UiOverlay::Set(engine_, nullptr);
+  engine_.RemoveHook(inputHook_);
+  engine_.RemoveHook(renderHook_);
+  std::erase_if(Systems(), [this](const auto& entry) { return entry.second == this; });
+}
+
+void UiSystem::Join(Canvas& canvas) {
+  UiSystem* system = nullptr;
+  for (const auto& [owner, s] : Systems())
+    if (owner == &Engine::Current()) system = s;
+  if (system == nullptr) {
+    system = new UiSystem(Engine::Current());
+    Systems().emplace_back(&Engine::Current(), system);
+  }
+  system->idle_ = false;
+  system->canvases_.push_back(&canvas);
+  system->enableOrder_.push_back(system->nextEnableOrder_++);
+}
+
+void UiSystem::Leave(Canvas& canvas) {
+  for (const auto& [owner, system] : Systems()) {
+    auto it = std::find(system->canvases_.begin(), system->canvases_.end(), &canvas);
+    if (it == system->canvases_.end()) continue;
+    system->enableOrder_.erase(system->enableOrder_.begin() + (it - system->canvases_.begin()));
+    system->canvases_.erase(it);
+    system->units_.clear();
+    system->items_.clear();  // rebuilt by the next pass
+    system->lastVisualHash_ = ~system->lastVisualHash_;
+    if (system->canvases_.empty()) {
+      system->idle_ = true;
+      system->DestroyIfIdle();
+    }
+    return;
+  }
+}
+
+void UiSystem::DestroyIfIdle() {
+  if (!idle_ || inPass_) return;
+  events_.Reset();
+  delete this;
+}
+
+const Camera* UiSystem::CameraOf(const Canvas& canvas) {
+  const Canvas& root = const_cast<Canvas&>(canvas).rootCanvas();
+  if (root.renderMode() != RenderMode::WorldSpace) return nullptr;
+  return root.worldCamera() != nullptr ? root.worldCamera() : Camera::main();
+}
+
+void UiSystem::UpdateCanvases(bool force) {
+  if (!force && lastPassFrame_ == Time::frameCount()) return;
+  lastPassFrame_ = Time::frameCount();
+  inPass_ = true;
+  try {
+    RunPass();
+  } catch (...) {
+    inPass_ = false;
+    throw;
+  }
+  inPass_ = false;
+  DestroyIfIdle();
+}
+
+const UiDrawList& UiSystem::BuildDrawList(int, int) {
+  UpdateCanvases(false);
+  return batcher_.list();
+}
+
+void UiSystem::SetUpRoot(Canvas& canvas, Vector2 screen) {
+  auto* rect = canvas.GetComponent<RectTransform>();
+  if (rect == nullptr || canvas.renderMode() == RenderMode::WorldSpace) return;
+  float scale = canvas.scaleFactor();
+  if (auto* scaler = Enabled<CanvasScaler>(canvas.gameObject())) scale = scaler->UpdateScale(screen);
+  if (!(scale > 0.0f)) scale = 1.0f;
+  canvas.SetScaleFactor(scale);
+  rect->SetSizeDelta(screen / scale);
+  Transform& t = canvas.transform();
+  const Vector3 centre{screen.x * 0.5f, screen.y * 0.5f, 0.0f};
+  if (t.localPosition() != centre) t.SetLocalPosition(centre);
+  if (t.localScale() != Vector3{scale, scale, 1.0f}) t.SetLocalScale({scale, scale, 1.0f});
+  if (!(t.localRotation() == Quaternion::identity)) t.SetLocalRotation(Quaternion::identity);
+}
+
+void UiSystem::Layout(RectTransform& rect, RectAxis axis) {
+  const GameObject& object = rect.gameObject();
+  if (auto* fitter = Enabled<ContentSizeFitter>(object)) fitter->SetLayout(axis);
+  for (const auto& component : object.components())
+    if (auto* group = dynamic_cast<LayoutGroup*>(component.get()); group != nullptr && group->enabled()) group->SetLayout(axis);
+  for (Transform* child : rect.transform().children()) {
+    if (!child->gameObject().activeSelf()) continue;
+    if (auto* childRect = child->gameObject().GetComponent<RectTransform>()) Layout(*childRect, axis);
+  }
+}
+
+Rect UiSystem::ScreenRect(const RectTransform& rect, const Camera* camera) {
+  Vector3 corners[4];
+  rect.GetWorldCorners(corners);
+  float xMin = Mathf::Infinity, yMin = Mathf::Infinity, xMax = -Mathf::Infinity, yMax = -Mathf::Infinity;
+  for (Vector3 c : corners) {
+    if (camera != nullptr) c = camera->WorldToScreenPoint(c);
+    xMin = Mathf::Min(xMin, c.x);
+    yMin = Mathf::Min(yMin, c.y);
+    xMax = Mathf::Max(xMax, c.x);
+    yMax = Mathf::Max(yMax, c.y);
+  }
+  return Rect::MinMaxRect(xMin, yMin, xMax, yMax);
+}
+
+void UiSystem::Walk(RectTransform& rect, const Canvas& unitCanvas, WalkState state, bool root) {
+  GameObject& object = rect.gameObject();
+  if (!root) {
+    if (const Canvas* canvas = Enabled<Canvas>(object); canvas != nullptr && canvas != &unitCanvas && canvas->drawsOnItsOwn())
+      return;
+    rect.ApplyToTransform();
+  }
+  structureHash_ = Mix(structureHash_, reinterpret_cast<uintptr_t>(&rect));
+  const Vector2 size = rect.rect().size();
+  const bool resized = size != rect.lastSize_;
+  if (resized) {
+    const bool first = rect.lastSize_.x < 0.0f;
+    rect.lastSize_ = size;
+    if (!first) rect.dimensionsChanged_.Invoke();
+  }
+  if (const auto* group = Enabled<CanvasGroup>(object)) {
+    state.alpha = group->ignoreParentGroups() ? group->alpha() : state.alpha * group->alpha();
+    state.blocks = (group->ignoreParentGroups() || state.blocks) && group->blocksRaycasts();
+  }
+  if (object.GetComponent<Canvas>() != nullptr) {
+    if (const auto* raycaster = object.GetComponent<GraphicRaycaster>()) state.raycaster = raycaster;
+  }
+  if (Enabled<RectMask2D>(object) != nullptr) {
+    const Rect mask = ScreenRect(rect, state.camera);
+    if (state.clipped) {
+      const float x0 = Mathf::Max(mask.xMin(), state.clip.xMin()), y0 = Mathf::Max(mask.yMin(), state.clip.yMin());
+      const float x1 = Mathf::Min(mask.xMax(), state.clip.xMax()), y1 = Mathf::Min(mask.yMax(), state.clip.yMax());
+      state.clip = Rect::MinMaxRect(x0, y0, Mathf::Max(x0, x1), Mathf::Max(y0, y1));
+    } else {
+      state.clip = mask;
+      state.clipped = true;
+    }
+  }
+  for (const auto& component : object.components()) {
+    auto* graphic = dynamic_cast<Graphic*>(component.get());
+    if (graphic == nullptr || !graphic->enabled()) continue;
+    if (graphic->verticesDirty() || resized) {
+      if (graphic->verticesDirty() && dynamic_cast<ILayoutElement*>(graphic) != nullptr) layoutElementDirty_ = true;
+      graphic->PopulateMesh(graphic->mesh_);
+      graphic->ClearVerticesDirty();
+      ++stats_.rebuiltMeshes;
+      meshesChanged_ = true;
+    }
+    items_.push_back({graphic, state.raycaster, state.camera, state.alpha, state.blocks, state.clipped, state.clip, state.unit});
+    const Color tint = graphic->transitionTint();
+    visualHash_ = Mix(Mix(Mix(visualHash_, reinterpret_cast<uintptr_t>(graphic)), graphic->transform().worldChangeCount()),
+                      Bits(state.alpha) ^ (Bits(tint.r) << 1) ^ (Bits(tint.g) << 2) ^ (Bits(tint.b) << 3) ^ (Bits(tint.a) << 4));
+    visualHash_ = Mix(visualHash_, Bits(state.clip.x) ^ (Bits(state.clip.y) << 7) ^ (Bits(state.clip.width) << 13) ^
+                                       (Bits(state.clip.height) << 19) ^ (state.clipped ? 1u : 0u));
+    break;  // one graphic per object
+  }
+  for (Transform* child : rect.transform().children()) {
+    if (!child->gameObject().activeSelf()) continue;
+    if (auto* childRect = child->gameObject().GetComponent<RectTransform>()) Walk(*childRect, unitCanvas, state, false);
+  }
+}
+
+void UiSystem::RunPass() {
+  stats_ = Stats{};
+  const Vector2 screen{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+
+  // Draw units: root canvases and nested canvases that sort on their own, by sorting order.
+  units_.clear();
+  for (size_t i = 0; i < canvases_.size(); ++i) {
+    Canvas* canvas = canvases_[i];
+    if (canvas->isActiveAndEnabled() && canvas->drawsOnItsOwn()) units_.push_back({canvas, enableOrder_[i]});
+  }
+  std::stable_sort(units_.begin(), units_.end(), [](const Unit& a, const Unit& b) {
+    if (a.canvas->sortingOrder() != b.canvas->sortingOrder()) return a.canvas->sortingOrder() < b.canvas->sortingOrder();
+    return a.order < b.order;
+  });
+  for (const Unit& unit : units_)
+    if (unit.canvas->isRootCanvas()) SetUpRoot(*unit.canvas, screen);
+
+  bool laidOut = false;
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    const bool layoutNeeded = RectTransform::changeCount() != layoutStamp_ || layoutElementDirty_ ||
+                              (attempt == 1 && structureHash_ != lastStructureHash_);
+    if (layoutNeeded && !laidOut) {
+      for (const Unit& unit : units_) {
+        if (!unit.canvas->isRootCanvas()) continue;
+        if (auto* rect = unit.canvas->GetComponent<RectTransform>()) {
+          Layout(*rect, RectAxis::Horizontal);
+          Layout(*rect, RectAxis::Vertical);
+        }
+      }
+      layoutStamp_ = RectTransform::changeCount();
+      layoutElementDirty_ = false;
+      laidOut = true;
+    } else if (attempt == 1) {
+      break;
+    }
+    items_.clear();
+    structureHash_ = visualHash_ = 14695981039346656037ull;
+    meshesChanged_ = false;
+    stats_.rebuiltMeshes = 0;
+    for (size_t u = 0; u < units_.size(); ++u) {
+      Canvas& canvas = *units_[u].canvas;
+      auto* rect = canvas.GetComponent<RectTransform>();
+      if (rect == nullptr) continue;
+      WalkState state;
+      state.unit = static_cast<int>(u);
+      state.camera = CameraOf(canvas);
+      if (!canvas.isRootCanvas()) {
+        const CanvasGroup::State groups = CanvasGroup::Resolve(*canvas.transform().parent());
+        state.alpha = groups.alpha;
+        state.blocks = groups.blocksRaycasts;
+      }
+      Walk(*rect, canvas, state, canvas.isRootCanvas());
+    }
+    // A new set of active children (or a text that changed its size) needs the layout first.
+    if (laidOut || (structureHash_ == lastStructureHash_ && !layoutElementDirty_)) break;
+  }
+  lastStructureHash_ = structureHash_;
+  stats_.laidOut = laidOut;
+  stats_.graphics = static_cast<int>(items_.size());
+  if (meshesChanged_ || visualHash_ != lastVisualHash_ || screen != lastScreen_) {
+    batcher_.Build(items_, screen);
+    stats_.rebatched = true;
+  }
+  lastVisualHash_ = visualHash_;
+  lastScreen_ = screen;
+}
+
+bool UiSystem::Hit(const UiItem& item, Vector2 point) const {
+  const Graphic* graphic = item.graphic.get();
+  if (graphic == nullptr || !graphic->raycastTarget() || !item.blocksRaycasts || !graphic->isActiveAndEnabled()) return false;
+  if (item.raycaster == nullptr || !item.raycaster->isActiveAndEnabled()) return false;
+  if (item.clipped && !item.clip.Contains(point)) return false;
+  const RectTransform* rect = graphic->rectTransform();
+  if (rect == nullptr) return false;
+  Vector3 corners[4];
+  rect->GetWorldCorners(corners);
+  if (item.camera != nullptr)
+    for (Vector3& c : corners) c = item.camera->WorldToScreenPoint(c);
+  // Inside the quad (corners in order around it), whichever way it winds.
+  float sign = 0.0f;
+  for (int i = 0; i < 4; ++i) {
+    const Vector3 a = corners[i], b = corners[(i + 1) % 4];
+    const float cross = (b.x - a.x) * (point.y - a.y) - (b.y - a.y) * (point.x - a.x);
+    if (cross == 0.0f) continue;
+    if (sign == 0.0f) sign = cross;
+    else if ((cross > 0.0f) != (sign > 0.0f)) return false;
+  }
+  return sign != 0.0f;
+}
+
+Graphic* UiSystem::Raycast(Vector2 point) const {
+  for (auto it = items_.rbegin(); it != items_.rend(); ++it)
+    if (Hit(*it, point)) return it->graphic.get();
+  return nullptr;
+}
+
+bool UiSystem::IsTopmost(const Canvas& canvas) const {
+  if (!canvas.isActiveAndEnabled()) return false;
+  // Draw order of every canvas that takes input: the units, and within a unit the hierarchy.
+  const Canvas* top = nullptr;
+  for (size_t u = 0; u < units_.size(); ++u) {
+    Canvas* unit = units_[u].canvas;
+    if (!unit->isActiveAndEnabled()) continue;
+    std::vector<Canvas*> found;
+    unit->gameObject().GetComponentsInChildren(found);
+    for (Canvas* c : found) {
+      if (!c->isActiveAndEnabled() || c->GetComponent<GraphicRaycaster>() == nullptr) continue;
+      if (c != unit && c->drawsOnItsOwn()) continue;  // its own unit
+      top = c;
+    }
+  }
+  return top == &canvas;
+}
+
+}  // namespace engine
