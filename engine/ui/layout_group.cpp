@@ -179,4 +179,37 @@ void ContentSizeFitter::SetLayout(RectAxis axis) {
   rect->SetSizeWithCurrentAnchors(axis, size);
 }
 
+namespace {
+
+void LayOut(RectTransform& rect, RectAxis axis) {
+  const GameObject& object = rect.gameObject();
+  if (auto* fitter = object.GetComponent<ContentSizeFitter>(); fitter != nullptr && fitter->enabled()) fitter->SetLayout(axis);
+  for (const auto& component : object.components())
+    if (auto* group = dynamic_cast<LayoutGroup*>(component.get()); group != nullptr && group->enabled()) group->SetLayout(axis);
+  for (Transform* child : rect.transform().children()) {
+    if (!child->gameObject().activeSelf()) continue;
+    if (auto* childRect = child->gameObject().GetComponent<RectTransform>()) LayOut(*childRect, axis);
+  }
+}
+
+void Place(RectTransform& rect) {
+  for (Transform* child : rect.transform().children()) {
+    if (!child->gameObject().activeSelf()) continue;
+    if (auto* childRect = child->gameObject().GetComponent<RectTransform>()) {
+      childRect->ApplyToTransform();
+      Place(*childRect);
+    }
+  }
+}
+
+}  // namespace
+
+void LayoutRebuilder::MarkLayoutForRebuild(const RectTransform&) { RectTransform::NoteChange(); }
+
+void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& rect) {
+  LayOut(rect, RectAxis::Horizontal);
+  LayOut(rect, RectAxis::Vertical);
+  Place(rect);
+}
+
 }  // namespace engine

@@ -83,8 +83,10 @@ void UiBatcher::Build(const std::vector<UiItem>& items, Vector2 screen) {
 
 void UiBatcher::Flush(size_t begin, const std::vector<UiItem>& items) {
   if (begin >= pieces_.size()) return;
-  std::stable_sort(pieces_.begin() + static_cast<std::ptrdiff_t>(begin), pieces_.end(), [](const Piece& a, const Piece& b) {
-    return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
+  // Draw order breaks ties (first positions grow with it); std::sort needs no extra buffer.
+  std::sort(pieces_.begin() + static_cast<std::ptrdiff_t>(begin), pieces_.end(), [](const Piece& a, const Piece& b) {
+    if (a.layer != b.layer) return a.layer < b.layer;
+    return a.order != b.order ? a.order < b.order : a.firstVertex < b.firstVertex;
   });
   const size_t firstCommand = commands_.size();
   for (size_t p = begin; p < pieces_.size(); ++p) {

@@ -140,17 +140,6 @@ void UiSystem::SetUpRoot(Canvas& canvas, Vector2 screen) {
   if (!(t.localRotation() == Quaternion::identity)) t.SetLocalRotation(Quaternion::identity);
 }
 
-void UiSystem::Layout(RectTransform& rect, RectAxis axis) {
-  const GameObject& object = rect.gameObject();
-  if (auto* fitter = Enabled<ContentSizeFitter>(object)) fitter->SetLayout(axis);
-  for (const auto& component : object.components())
-    if (auto* group = dynamic_cast<LayoutGroup*>(component.get()); group != nullptr && group->enabled()) group->SetLayout(axis);
-  for (Transform* child : rect.transform().children()) {
-    if (!child->gameObject().activeSelf()) continue;
-    if (auto* childRect = child->gameObject().GetComponent<RectTransform>()) Layout(*childRect, axis);
-  }
-}
-
 Rect UiSystem::ScreenRect(const RectTransform& rect, const Camera* camera) {
   Vector3 corners[4];
   rect.GetWorldCorners(corners);
@@ -232,7 +221,7 @@ void UiSystem::RunPass() {
     Canvas* canvas = canvases_[i];
     if (canvas->isActiveAndEnabled() && canvas->drawsOnItsOwn()) units_.push_back({canvas, enableOrder_[i]});
   }
-  std::stable_sort(units_.begin(), units_.end(), [](const Unit& a, const Unit& b) {
+  std::sort(units_.begin(), units_.end(), [](const Unit& a, const Unit& b) {  // enable orders are unique
     if (a.canvas->sortingOrder() != b.canvas->sortingOrder()) return a.canvas->sortingOrder() < b.canvas->sortingOrder();
     return a.order < b.order;
   });
@@ -240,16 +229,14 @@ void UiSystem::RunPass() {
     if (unit.canvas->isRootCanvas()) SetUpRoot(*unit.canvas, screen);
 
   bool laidOut = false;
+  meshesChanged_ = false;
   for (int attempt = 0; attempt < 2; ++attempt) {
     const bool layoutNeeded = RectTransform::changeCount() != layoutStamp_ || layoutElementDirty_ ||
                               (attempt == 1 && structureHash_ != lastStructureHash_);
     if (layoutNeeded && !laidOut) {
       for (const Unit& unit : units_) {
         if (!unit.canvas->isRootCanvas()) continue;
-        if (auto* rect = unit.canvas->GetComponent<RectTransform>()) {
-          Layout(*rect, RectAxis::Horizontal);
-          Layout(*rect, RectAxis::Vertical);
-        }
+        if (auto* rect = unit.canvas->GetComponent<RectTransform>()) LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
       }
       layoutStamp_ = RectTransform::changeCount();
       layoutElementDirty_ = false;
@@ -259,8 +246,6 @@ void UiSystem::RunPass() {
     }
     items_.clear();
     structureHash_ = visualHash_ = 14695981039346656037ull;
-    meshesChanged_ = false;
-    stats_.rebuiltMeshes = 0;
     for (size_t u = 0; u < units_.size(); ++u) {
       Canvas& canvas = *units_[u].canvas;
       auto* rect = canvas.GetComponent<RectTransform>();

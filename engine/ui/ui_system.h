@@ -84,7 +84,6 @@ class UiSystem final : public UiOverlay {
   explicit UiSystem(Engine& engine);
   void RunPass();
   void SetUpRoot(Canvas& canvas, Vector2 screen);
-  void Layout(RectTransform& rect, RectAxis axis);
   void Walk(RectTransform& rect, const Canvas& unitCanvas, WalkState state, bool root);
   bool Hit(const UiItem& item, Vector2 screenPoint) const;
   static Rect ScreenRect(const RectTransform& rect, const Camera* camera);
