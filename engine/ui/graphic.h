@@ -4,6 +4,7 @@
 // rebuilds them only after SetVerticesDirty or a change of the rectangle's size.
 #include "engine/core/component.h"
 #include "engine/math/color.h"
+#include "engine/math/vector2.h"
 #include "engine/ui/ui_mesh.h"
 
 namespace engine {
@@ -53,6 +54,7 @@ class Graphic : public Component {
   Color transitionTint_ = Color::white;
   bool raycastTarget_ = true;
   bool verticesDirty_ = true;
+  Vector2 naturalSize_{-1.0f, -1.0f};  // preferred size at the last rebuild, for layout elements
   UiMesh mesh_;
 };
 

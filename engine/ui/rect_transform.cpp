@@ -17,9 +17,16 @@ Vector2 RectTransform::parentSize() const {
   return parentRect != nullptr ? parentRect->rect().size() : Vector2::zero;
 }
 
-Rect RectTransform::rect() const {
-  const Vector2 size = Vector2::Max(Vector2::Scale(parentSize(), anchorMax_ - anchorMin_) + sizeDelta_, Vector2::zero);
+Rect RectTransform::rect() const { return RectFor(parentSize()); }
+
+Rect RectTransform::RectFor(Vector2 parentSize) const {
+  const Vector2 size = Vector2::Max(Vector2::Scale(parentSize, anchorMax_ - anchorMin_) + sizeDelta_, Vector2::zero);
   return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+}
+
+Vector2 RectTransform::PositionIn(const Rect& parent) const {
+  const Vector2 anchor = anchorMin_ + Vector2::Scale(anchorMax_ - anchorMin_, pivot_);
+  return parent.position() + Vector2::Scale(parent.size(), anchor) + anchoredPosition_;
 }
 
 Vector2 RectTransform::offsetMin() const { return anchoredPosition_ - Vector2::Scale(sizeDelta_, pivot_); }
@@ -76,14 +83,16 @@ void RectTransform::GetWorldCorners(Vector3 (&corners)[4]) const {
 
 Vector2 RectTransform::LocalPositionInParent() const {
   const RectTransform* parentRect = ParentRect(transform());
-  if (parentRect == nullptr) return anchoredPosition_;
-  const Rect parent = parentRect->rect();
-  const Vector2 anchor = anchorMin_ + Vector2::Scale(anchorMax_ - anchorMin_, pivot_);
-  return parent.position() + Vector2::Scale(parent.size(), anchor) + anchoredPosition_;
+  return parentRect != nullptr ? PositionIn(parentRect->rect()) : anchoredPosition_;
 }
 
 void RectTransform::ApplyToTransform() {
-  const Vector2 at = LocalPositionInParent();
+  const RectTransform* parentRect = ParentRect(transform());
+  ApplyToTransform(parentRect != nullptr ? parentRect->rect() : Rect{});
+}
+
+void RectTransform::ApplyToTransform(const Rect& parentRect) {
+  const Vector2 at = PositionIn(parentRect);
   const Vector3& local = transform().localPosition();
   if (local.x != at.x || local.y != at.y) transform().SetLocalPosition({at.x, at.y, local.z});
 }

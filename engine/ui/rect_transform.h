@@ -10,6 +10,12 @@
 
 namespace engine {
 
+class Canvas;
+class CanvasGroup;
+class Graphic;
+class GraphicRaycaster;
+class RectMask2D;
+
 enum class RectAxis { Horizontal = 0, Vertical = 1 };
 enum class RectEdge { Left, Right, Top, Bottom };
 
@@ -39,6 +45,10 @@ class RectTransform final : public Component {
   // without a RectTransform parent the size is the size delta. A negative size reads as 0: such a
   // rectangle lays out as empty.
   Rect rect() const;
+  // The same against a parent of that size, and where the pivot goes in that parent rectangle
+  // (the layout pass walks top-down and knows them).
+  Rect RectFor(Vector2 parentSize) const;
+  Vector2 PositionIn(const Rect& parentRect) const;
   // Makes the size along one axis `size`, keeping the anchors (the size delta takes the rest).
   void SetSizeWithCurrentAnchors(RectAxis axis, float size);
   // Anchors to one edge of the parent and places the rectangle `inset` from it with `size`.
@@ -53,6 +63,7 @@ class RectTransform final : public Component {
   Vector2 LocalPositionInParent() const;
   // Puts the Transform where the anchors say; the UI pass calls it top-down every frame.
   void ApplyToTransform();
+  void ApplyToTransform(const Rect& parentRect);
 
   // Raised by the UI pass after the rectangle's size changed (not on the first pass).
   Event<>& dimensionsChanged() { return dimensionsChanged_; }
@@ -79,6 +90,17 @@ class RectTransform final : public Component {
     ++changes_;
   }
   Vector2 parentSize() const;
+
+  // What else is on the object, for the UI pass; looked up again when the components change.
+  struct Parts {
+    uint32_t stamp = UINT32_MAX;
+    Graphic* graphic = nullptr;
+    Canvas* canvas = nullptr;
+    CanvasGroup* group = nullptr;
+    RectMask2D* mask = nullptr;
+    GraphicRaycaster* raycaster = nullptr;
+  };
+  mutable Parts parts_;
 
   Vector2 anchorMin_{0.5f, 0.5f};
   Vector2 anchorMax_{0.5f, 0.5f};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <typeinfo>
 
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/layout_element.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
@@ -154,29 +156,59 @@ Rect UiSystem::ScreenRect(const RectTransform& rect, const Camera* camera) {
   return Rect::MinMaxRect(xMin, yMin, xMax, yMax);
 }
 
-void UiSystem::Walk(RectTransform& rect, const Canvas& unitCanvas, WalkState state, bool root) {
-  GameObject& object = rect.gameObject();
+const RectTransform::Parts& UiSystem::PartsOf(const RectTransform& rect) {
+  RectTransform::Parts& parts = rect.parts_;
+  const GameObject& object = rect.gameObject();
+  if (parts.stamp == object.componentsChangeCount()) return parts;
+  parts = {};
+  parts.stamp = object.componentsChangeCount();
+  for (const auto& component : object.components()) {
+    Component* c = component.get();
+    const std::type_info& type = typeid(*c);
+    if (type == typeid(Canvas)) parts.canvas = static_cast<Canvas*>(c);
+    else if (type == typeid(CanvasGroup)) parts.group = static_cast<CanvasGroup*>(c);
+    else if (type == typeid(RectMask2D)) parts.mask = static_cast<RectMask2D*>(c);
+    else if (type == typeid(GraphicRaycaster)) parts.raycaster = static_cast<GraphicRaycaster*>(c);
+    else if (auto* graphic = dynamic_cast<Graphic*>(c); graphic != nullptr && parts.graphic == nullptr) parts.graphic = graphic;
+  }
+  return parts;
+}
+
+RectTransform* UiSystem::RectOf(const Transform& transform) {
+  for (const auto& component : transform.gameObject().components())
+    if (typeid(*component) == typeid(RectTransform) && !component->destroyed()) return static_cast<RectTransform*>(component.get());
+  return nullptr;
+}
+
+namespace {
+template <class T>
+T* Live(T* component) {
+  return component != nullptr && component->enabled() && !component->destroyed() ? component : nullptr;
+}
+}  // namespace
+
+void UiSystem::Walk(RectTransform& rect, const Rect& parentRect, const Canvas& unitCanvas, WalkState state, bool root) {
+  const RectTransform::Parts& parts = PartsOf(rect);
   if (!root) {
-    if (const Canvas* canvas = Enabled<Canvas>(object); canvas != nullptr && canvas != &unitCanvas && canvas->drawsOnItsOwn())
+    if (const Canvas* canvas = Live(parts.canvas); canvas != nullptr && canvas != &unitCanvas && canvas->drawsOnItsOwn())
       return;
-    rect.ApplyToTransform();
+    rect.ApplyToTransform(parentRect);
   }
   structureHash_ = Mix(structureHash_, reinterpret_cast<uintptr_t>(&rect));
-  const Vector2 size = rect.rect().size();
+  const Rect own = root ? rect.rect() : rect.RectFor(parentRect.size());
+  const Vector2 size = own.size();
   const bool resized = size != rect.lastSize_;
   if (resized) {
     const bool first = rect.lastSize_.x < 0.0f;
     rect.lastSize_ = size;
     if (!first) rect.dimensionsChanged_.Invoke();
   }
-  if (const auto* group = Enabled<CanvasGroup>(object)) {
+  if (const auto* group = Live(parts.group)) {
     state.alpha = group->ignoreParentGroups() ? group->alpha() : state.alpha * group->alpha();
     state.blocks = (group->ignoreParentGroups() || state.blocks) && group->blocksRaycasts();
   }
-  if (object.GetComponent<Canvas>() != nullptr) {
-    if (const auto* raycaster = object.GetComponent<GraphicRaycaster>()) state.raycaster = raycaster;
-  }
-  if (Enabled<RectMask2D>(object) != nullptr) {
+  if (parts.canvas != nullptr && parts.raycaster != nullptr && !parts.raycaster->destroyed()) state.raycaster = parts.raycaster;
+  if (Live(parts.mask) != nullptr) {
     const Rect mask = ScreenRect(rect, state.camera);
     if (state.clipped) {
       const float x0 = Mathf::Max(mask.xMin(), state.clip.xMin()), y0 = Mathf::Max(mask.yMin(), state.clip.yMin());
@@ -187,11 +219,9 @@ void UiSystem::Walk(RectTransform& rect, const Canvas& unitCanvas, WalkState sta
       state.clipped = true;
     }
   }
-  for (const auto& component : object.components()) {
-    auto* graphic = dynamic_cast<Graphic*>(component.get());
-    if (graphic == nullptr || !graphic->enabled()) continue;
+  if (Graphic* graphic = Live(parts.graphic)) {
     if (graphic->verticesDirty() || resized) {
-      if (graphic->verticesDirty() && dynamic_cast<ILayoutElement*>(graphic) != nullptr) layoutElementDirty_ = true;
+      if (graphic->verticesDirty()) NoteNaturalSize(*graphic);
       graphic->PopulateMesh(graphic->mesh_);
       graphic->ClearVerticesDirty();
       ++stats_.rebuiltMeshes;
@@ -203,11 +233,21 @@ void UiSystem::Walk(RectTransform& rect, const Canvas& unitCanvas, WalkState sta
                       Bits(state.alpha) ^ (Bits(tint.r) << 1) ^ (Bits(tint.g) << 2) ^ (Bits(tint.b) << 3) ^ (Bits(tint.a) << 4));
     visualHash_ = Mix(visualHash_, Bits(state.clip.x) ^ (Bits(state.clip.y) << 7) ^ (Bits(state.clip.width) << 13) ^
                                        (Bits(state.clip.height) << 19) ^ (state.clipped ? 1u : 0u));
-    break;  // one graphic per object
   }
   for (Transform* child : rect.transform().children()) {
     if (!child->gameObject().activeSelf()) continue;
-    if (auto* childRect = child->gameObject().GetComponent<RectTransform>()) Walk(*childRect, unitCanvas, state, false);
+    if (RectTransform* childRect = RectOf(*child)) Walk(*childRect, own, unitCanvas, state, false);
+  }
+}
+
+void UiSystem::NoteNaturalSize(Graphic& graphic) {
+  // A graphic whose natural size changed (a new text, another sprite) moves its layout.
+  const auto* element = dynamic_cast<const ILayoutElement*>(&graphic);
+  if (element == nullptr) return;
+  const Vector2 natural{element->preferredWidth(), element->preferredHeight()};
+  if (natural != graphic.naturalSize_) {
+    graphic.naturalSize_ = natural;
+    layoutElementDirty_ = true;
   }
 }
 
@@ -258,7 +298,8 @@ void UiSystem::RunPass() {
         state.alpha = groups.alpha;
         state.blocks = groups.blocksRaycasts;
       }
-      Walk(*rect, canvas, state, canvas.isRootCanvas());
+      if (!canvas.isRootCanvas()) rect->ApplyToTransform();
+      Walk(*rect, Rect{}, canvas, state, true);
     }
     // A new set of active children (or a text that changed its size) needs the layout first.
     if (laidOut || (structureHash_ == lastStructureHash_ && !layoutElementDirty_)) break;

@@ -84,7 +84,10 @@ class UiSystem final : public UiOverlay {
   explicit UiSystem(Engine& engine);
   void RunPass();
   void SetUpRoot(Canvas& canvas, Vector2 screen);
-  void Walk(RectTransform& rect, const Canvas& unitCanvas, WalkState state, bool root);
+  void Walk(RectTransform& rect, const Rect& parentRect, const Canvas& unitCanvas, WalkState state, bool root);
+  void NoteNaturalSize(Graphic& graphic);
+  static const RectTransform::Parts& PartsOf(const RectTransform& rect);
+  static RectTransform* RectOf(const Transform& transform);
   bool Hit(const UiItem& item, Vector2 screenPoint) const;
   static Rect ScreenRect(const RectTransform& rect, const Camera* camera);
   void DestroyIfIdle();
