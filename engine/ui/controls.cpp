@@ -95,7 +95,7 @@ void Slider::OnCreate() {
 
 float Slider::Clamp(float value) const {
   float v = Mathf::Clamp(value, std::min(minValue_, maxValue_), std::max(minValue_, maxValue_));
-  if (wholeNumbers_) v = std::round(v);
+  if (wholeNumbers_) v = Mathf::Round(v);
   return v;
 }
 

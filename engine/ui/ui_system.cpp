@@ -293,6 +293,10 @@ void UiSystem::RunPass() {
       WalkState state;
       state.unit = static_cast<int>(u);
       state.camera = CameraOf(canvas);
+      if (state.camera == nullptr && canvas.rootCanvas().renderMode() == RenderMode::WorldSpace) continue;  // nothing sees it
+      if (state.camera != nullptr)  // a moved camera moves the canvas on the screen
+        visualHash_ = Mix(Mix(visualHash_, state.camera->transform().worldChangeCount()),
+                          Bits(state.camera->fieldOfView()) ^ (Bits(state.camera->aspect()) << 3));
       if (!canvas.isRootCanvas()) {
         const CanvasGroup::State groups = CanvasGroup::Resolve(*canvas.transform().parent());
         state.alpha = groups.alpha;
