@@ -1,5 +1,6 @@
 #include "engine/anim/animator.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -9,6 +10,8 @@
 #include "engine/core/log.h"
 #include "engine/core/string_format.h"
 #include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "engine/resources/resource_store.h"
 
 namespace engine {
 namespace {
@@ -37,11 +40,50 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
 void Animator::Rebind() {
   layers_.clear();
   parameters_.clear();
+  bindings_.clear();
+  stateBindings_.clear();
   if (!controller_) return;
+  BindClips();
   for (const AnimatorParameter& p : controller_->parameters) parameters_.push_back({p.defaultFloat, p.defaultInt, p.defaultBool});
   layers_.resize(controller_->layers.size());
   for (size_t i = 0; i < layers_.size(); ++i)
     if (!controller_->layers[i].states.empty()) Enter(static_cast<int>(i), 0, 0.0f);
+}
+
+void Animator::BindClips() {
+  stateBindings_.resize(controller_->layers.size());
+  for (size_t l = 0; l < controller_->layers.size(); ++l) {
+    for (const AnimatorState& state : controller_->layers[l].states) {
+      BindingRange range{bindings_.size(), bindings_.size()};
+      if (const AnimationClip* clip = controller_->FindClip(state.clipName)) {
+        for (const ClipCurve& curve : clip->curves) {
+          const ClipProperties::Setter setter = ClipProperties::Find(curve.property);
+          Transform* target = curve.path.empty() ? &transform() : transform().Find(curve.path);
+          if (setter == nullptr || target == nullptr) {
+            Log::Warning(Format("Animator on '{0}': clip '{1}' drives {2} '{3}'; skipped.", gameObject().name(), clip->name,
+                                setter == nullptr ? "the unknown property" : "a missing object", setter == nullptr ? curve.property : curve.path));
+            continue;
+          }
+          bindings_.push_back({Ref<GameObject>(target->gameObject()), setter, &curve.curve});
+        }
+      }
+      range.end = bindings_.size();
+      stateBindings_[l].push_back(range);
+    }
+  }
+}
+
+void Animator::ApplyPose(int layer) {
+  const LayerState& s = layers_[static_cast<size_t>(layer)];
+  const BindingRange range = stateBindings_[static_cast<size_t>(layer)][static_cast<size_t>(s.state)];
+  if (range.begin == range.end) return;
+  const AnimatorState& data = controller_->layers[static_cast<size_t>(layer)].states[static_cast<size_t>(s.state)];
+  const float phase = data.loop ? s.normalizedTime - std::floor(s.normalizedTime) : std::clamp(s.normalizedTime, 0.0f, 1.0f);
+  const float seconds = phase * data.length;
+  for (size_t i = range.begin; i < range.end; ++i) {
+    const Binding& binding = bindings_[i];
+    if (GameObject* object = binding.object.get()) binding.setter(*object, binding.curve->Evaluate(seconds));
+  }
 }
 
 bool Animator::HasState(int layer, int stateHash) const {
@@ -144,12 +186,17 @@ void Animator::Update(float deltaTime) {
     LayerState& s = layers_[static_cast<size_t>(layer)];
     if (s.state < 0) continue;
     const AnimatorState& data = controller->layers[static_cast<size_t>(layer)].states[static_cast<size_t>(s.state)];
-    // A state of no length is over at once.
-    s.normalizedTime += data.length > 0.0f ? deltaTime * speed_ * data.speed / data.length : 1.0f;
+    const float step = deltaTime * speed_ * data.speed;
+    // A state of no length is over at its first step forward.
+    if (step > 0.0f) s.normalizedTime += data.length > 0.0f ? step / data.length : 1.0f;
     const unsigned entry = s.entry;
-    FireEvents(*controller, layer);
+    ApplyPose(layer);
+    if (controller_ != controller || destroyed()) return;
+    if (step > 0.0f) FireEvents(*controller, layer);
     if (controller_ != controller || destroyed() || layers_[static_cast<size_t>(layer)].entry != entry) continue;
     TakeTransition(*controller, layer);
+    if (controller_ != controller || destroyed()) return;
+    if (layers_[static_cast<size_t>(layer)].entry != entry) ApplyPose(layer);
   }
 }
 
@@ -233,7 +280,14 @@ void Animator::TakeTransition(const AnimatorController& controller, int layer) {
   }
 }
 
-void Animator::OnEnable() { Rebind(); }
+void Animator::OnEnable() {
+  if (!controller_ && !controllerPath_.empty()) {
+    if (ResourceStore::Exists()) controller_ = ResourceStore::Current().Load<AnimatorController>(controllerPath_);
+    if (!controller_)
+      Log::Error(Format("Animator on '{0}': no animator controller at \"{1}\".", gameObject().name(), controllerPath_));
+  }
+  Rebind();
+}
 
 void Animator::Update() { Update(Time::deltaTime()); }
 

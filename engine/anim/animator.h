@@ -1,21 +1,28 @@
 #pragma once
-// Plays an AnimatorController on its object: the current state of each layer, the parameters, and
-// the animation events. Posing the object from the clips is the animation backend's; here the
-// state machine runs as plain, deterministic state.
+// Plays an AnimatorController on its object: the current state of each layer, the parameters, the
+// clips' curves and the animation events, as plain, deterministic state.
 //
-// Events: when a state's normalized time passes an event's time during Update (an event at 0 fires
-// on the first Update after the state is entered, also with a zero step), the operation of that name
-// is called on every component of the object whose registered type has it (ComponentRegistry). Each
-// event fires once per pass (once per loop of a looping state). When a call changes the layer's
-// state, the rest of that layer's events in this step are dropped. A call may update the animator
-// again (as a window does with a zero step after setting a trigger).
+// Clips: each Update writes the current state's curves at its time (a looping state wraps, others
+// hold their last frame), also with a zero step, so Play then Update(0) shows a clip's first
+// frame at once. Curves are bound to their objects and properties when the controller is set or
+// the animator enabled; an unknown property or path is logged then and skipped.
+//
+// Events: when a state's normalized time passes an event's time during an Update that moves time
+// forward, the operation of that name is called on every component of the object whose registered
+// type has it (ComponentRegistry). A zero step fires no event, so the events of a state, even one
+// at time 0 or of a state of no length, never run inside the call that entered it: they come with
+// the engine's next tick. Each event fires once per pass (once per loop of a looping state). When a
+// call changes the layer's state, the rest of that layer's events in this step are dropped. A call
+// may update the animator again (as a window does with a zero step after setting a trigger).
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/anim/animator_controller.h"
+#include "engine/anim/clip_properties.h"
 #include "engine/core/component.h"
+#include "engine/core/object.h"
 
 namespace engine {
 
@@ -35,6 +42,12 @@ class Animator final : public Component {
   static int StringToHash(std::string_view name);
 
   const std::shared_ptr<const AnimatorController>& runtimeAnimatorController() const { return controller_; }
+  // Template field "controller": the resource path of a controller in its JSON form, loaded when
+  // the animator is first enabled without a controller.
+  template <class V>
+  void visit(V& v) {
+    v("controller", controllerPath_);
+  }
   // Starts every layer in its default state with the parameters at their defaults.
   void SetController(std::shared_ptr<const AnimatorController> controller);
 
@@ -92,7 +105,20 @@ class Animator final : public Component {
     bool b = false;
   };
 
+  // One curve bound to the value it drives.
+  struct Binding {
+    Ref<GameObject> object;
+    ClipProperties::Setter setter = nullptr;
+    const AnimationCurve* curve = nullptr;
+  };
+  struct BindingRange {
+    size_t begin = 0;
+    size_t end = 0;
+  };
+
   void Rebind();
+  void BindClips();
+  void ApplyPose(int layer);
   void Enter(int layer, int state, float normalizedTime);
   void FireEvents(const AnimatorController& controller, int layer);
   void SendEvent(const std::string& functionName);
@@ -101,7 +127,10 @@ class Animator final : public Component {
   ParameterValue* Parameter(int nameHash, AnimatorParameterType type);
   const ParameterValue* Parameter(int nameHash) const;
 
+  std::string controllerPath_;
   std::shared_ptr<const AnimatorController> controller_;
+  std::vector<Binding> bindings_;
+  std::vector<std::vector<BindingRange>> stateBindings_;  // per layer, per state
   std::vector<LayerState> layers_;
   std::vector<ParameterValue> parameters_;
   float speed_ = 1.0f;

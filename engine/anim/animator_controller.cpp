@@ -60,6 +60,29 @@ AnimatorParameter& AnimatorController::AddParameter(std::string parameterName, A
   return parameter;
 }
 
+AnimationClip& AnimatorController::AddClip(std::string clipName) {
+  AnimationClip& clip = clips.emplace_back();
+  clip.name = std::move(clipName);
+  return clip;
+}
+
+const AnimationClip* AnimatorController::FindClip(std::string_view clipName) const {
+  for (const AnimationClip& clip : clips)
+    if (clip.name == clipName) return &clip;
+  return nullptr;
+}
+
+ClipCurve& AnimationClip::AddCurve(std::string path, std::string property, AnimationCurve curve) {
+  return curves.emplace_back(ClipCurve{std::move(path), std::move(property), std::move(curve)});
+}
+
+float AnimationClip::Length() const {
+  float length = 0.0f;
+  for (const ClipCurve& c : curves)
+    if (!c.curve.keys().empty()) length = std::max(length, c.curve.keys().back().time);
+  return length;
+}
+
 int AnimatorController::ParameterIndex(int nameHash) const {
   for (size_t i = 0; i < parameters.size(); ++i)
     if (parameters[i].nameHash == nameHash) return static_cast<int>(i);

@@ -5,7 +5,9 @@
 // state. A state leaves through the first of its transitions whose conditions all hold and, when the
 // transition has an exit time, once the state's normalized time has reached it; a transition without
 // conditions needs an exit time. Trigger conditions consume their trigger when the transition is
-// taken. Events call operations by name on the animator's object (see Animator).
+// taken. Events call operations by name on the animator's object (see Animator). A state may
+// play a clip: curves over the clip's seconds, each driving one value (ClipProperties) of the
+// animator's object or of one below it. The JSON form is in animator_controller_json.h.
 //
 // Build a controller completely before an Animator plays it: the builders return references into
 // vectors that a later Add may move.
@@ -14,9 +16,12 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/curve/animation_curve.h"
+
 namespace engine {
 
 class Animator;
+class ResourceStore;
 struct AnimatorStateInfo;
 
 enum class AnimatorParameterType { Float, Int, Bool, Trigger };
@@ -62,10 +67,27 @@ class StateMachineBehaviour {
   virtual void OnStateEnter(Animator& animator, const AnimatorStateInfo& stateInfo, int layerIndex) = 0;
 };
 
+// One curve of a clip: `path` names the driven object below the animator's ("" for its own,
+// "Panel/Icon" deeper), `property` a ClipProperties name.
+struct ClipCurve {
+  std::string path;
+  std::string property;
+  AnimationCurve curve;  // over the clip's seconds
+};
+
+struct AnimationClip {
+  std::string name;
+  std::vector<ClipCurve> curves;
+
+  ClipCurve& AddCurve(std::string path, std::string property, AnimationCurve curve);
+  // The time of the last key of any curve.
+  float Length() const;
+};
+
 struct AnimatorState {
   std::string name;
   int nameHash = 0;
-  std::string clipName;
+  std::string clipName;  // a clip of the controller's, or one without curves
   float length = 1.0f;  // seconds at speed 1
   bool loop = false;
   float speed = 1.0f;
@@ -91,11 +113,19 @@ struct AnimatorController {
   std::string name;
   std::vector<AnimatorLayer> layers;
   std::vector<AnimatorParameter> parameters;
+  std::vector<AnimationClip> clips;
 
   AnimatorLayer& AddLayer(std::string name);
   AnimatorParameter& AddParameter(std::string name, AnimatorParameterType type);
+  AnimationClip& AddClip(std::string name);
   // -1 when there is no such parameter.
   int ParameterIndex(int nameHash) const;
+  // Null when the controller has no clip of that name.
+  const AnimationClip* FindClip(std::string_view clipName) const;
+
+  // ResourceStore::Load<AnimatorController>(path): "<path>.json" in the JSON form; null (logged)
+  // when it is missing or malformed.
+  static std::shared_ptr<const AnimatorController> LoadResource(ResourceStore& store, const std::string& path);
 };
 
 }  // namespace engine

@@ -108,10 +108,10 @@ TEST_F(AnimatorTest, LoopingStateFiresItsEventsEveryLoopAndAPlayFromAnEventDrops
   MakeWindow();
   EXPECT_TRUE(InState("Shown")) << "starts in the layer's first state";
   animator->Update(0.0f);
-  EXPECT_EQ(1, probe->ticks) << "an event at 0 fires on the first update";
+  EXPECT_EQ(0, probe->ticks) << "a zero step fires nothing, not even an event at 0";
   animator->Update(0.0f);
-  EXPECT_EQ(1, probe->ticks);
-  animator->Update(2.0f);  // passes 0.5, 1.0, 1.5 and 2.0
+  EXPECT_EQ(0, probe->ticks);
+  animator->Update(2.0f);  // passes 0, 0.5, 1.0, 1.5 and 2.0
   EXPECT_EQ(5, probe->ticks);
   EXPECT_FLOAT_EQ(2.0f, animator->GetCurrentAnimatorStateInfo(0).normalizedTime);
 

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/storage/key_value_store.h"
+#include "framework/utils/static_instances.h"
+#include "sdk/haptics/haptics.h"
+#include "sdk/haptics/haptics_settings_output.h"
+#include "tests/support/engine_fixture.h"
+
+namespace {
+
+using sdk::HapticType;
+using sdk::Haptics;
+
+class HapticsTest : public test::EngineTest {
+ protected:
+  HapticsTest() {
+    framework::StaticInstances::ResetForTests();
+    engine::KeyValueStore::SetShared(engine::KeyValueStore::InMemory());
+    Haptics::SetBackend(std::make_unique<sdk::RecordingHapticsBackend>(played));
+    Haptics::SetEnabled(true);
+  }
+  ~HapticsTest() override {
+    Haptics::SetBackend(nullptr);
+    Haptics::SetEnabled(true);
+    framework::StaticInstances::ResetForTests();
+  }
+  std::vector<HapticType> played;
+};
+
+TEST_F(HapticsTest, PlaysOnlyWhileEnabled) {
+  Haptics::Play(HapticType::LightImpact);
+  Haptics::SetEnabled(false);
+  Haptics::Play(HapticType::HeavyImpact);
+  Haptics::SetEnabled(true);
+  Haptics::Play(HapticType::Success);
+  EXPECT_EQ((std::vector<HapticType>{HapticType::LightImpact, HapticType::Success}), played);
+  EXPECT_STREQ("MediumImpact", sdk::HapticTypeName(HapticType::MediumImpact));
+  EXPECT_STREQ("Unknown", sdk::HapticTypeName(static_cast<HapticType>(42)));
+}
+
+TEST_F(HapticsTest, SwitchFollowsThePlayersVibrationSetting) {
+  sdk::ConnectHapticsToSettings();
+  game::PlayerSettings::Load();
+  EXPECT_TRUE(Haptics::IsEnabled());
+  game::PlayerSettings::Current()->SetIsVibrationEnabled(false);
+  EXPECT_FALSE(Haptics::IsEnabled());
+  Haptics::Play(HapticType::Selection);
+  EXPECT_TRUE(played.empty());
+  game::PlayerSettings::Current()->SetIsVibrationEnabled(true);
+  Haptics::Play(HapticType::Selection);
+  EXPECT_EQ(1u, played.size());
+}
+
+TEST_F(HapticsTest, WithoutADeviceAPulseIsOneLogLine) {
+  Haptics::SetBackend(std::make_unique<sdk::LogHapticsBackend>());
+  Haptics::Play(HapticType::Warning);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Haptic feedback: Warning"));
+  EXPECT_EQ(1, log.Count(engine::LogLevel::Info));
+}
+
+}  // namespace
