@@ -242,9 +242,8 @@ void UiSystem::Walk(RectTransform& rect, const Rect& parentRect, const Canvas& u
 
 void UiSystem::NoteNaturalSize(Graphic& graphic) {
   // A graphic whose natural size changed (a new text, another sprite) moves its layout.
-  const auto* element = dynamic_cast<const ILayoutElement*>(&graphic);
-  if (element == nullptr) return;
-  const Vector2 natural{element->preferredWidth(), element->preferredHeight()};
+  Vector2 natural;
+  if (!LayoutUtility::NaturalSize(graphic, natural)) return;
   if (natural != graphic.naturalSize_) {
     graphic.naturalSize_ = natural;
     layoutElementDirty_ = true;

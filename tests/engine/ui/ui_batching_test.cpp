@@ -3,6 +3,8 @@
 #include "engine/render/null_render_backend.h"
 #include "engine/render/render_pipeline.h"
 #include "engine/render/texture2d.h"
+#include "engine/resources/resource_store.h"
+#include "engine/ui/text/font_library.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/scroll_rect.h"
@@ -14,6 +16,12 @@ namespace {
 
 class UiBatchingTest : public test::UiTest {
  protected:
+  UiBatchingTest() { engine::FontLibrary::Reset(); }
+  ~UiBatchingTest() override {
+    engine.Shutdown();
+    engine::FontLibrary::Reset();
+  }
+  engine::ResourceStore store{engine::AssetRoots::Find()};  // the game's fonts
   engine::NullRenderBackend backend;
   engine::RenderPipeline pipeline{backend};
   void Draw() {
@@ -42,6 +50,11 @@ TEST_F(UiBatchingTest, ATypicalScreenIsAFewDrawCallsAndAnUnchangedOneCostsNoAllo
   screen.labels[3]->SetColor(engine::Color::red);  // one label changes
   Draw();
   EXPECT_EQ(1, Ui().stats().rebuiltMeshes);
+  EXPECT_FALSE(Ui().stats().laidOut) << "a colour is no size";
+  EXPECT_TRUE(Ui().stats().rebatched);
+  screen.labels[30]->SetText("A much longer label than before");  // in the column: the layout follows
+  Draw();
+  EXPECT_TRUE(Ui().stats().laidOut);
   EXPECT_TRUE(Ui().stats().rebatched);
   EXPECT_LE(backend.lastFrame().uiDrawCalls, 8);
 }
