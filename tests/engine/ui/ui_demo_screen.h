@@ -62,7 +62,7 @@ struct UiDemoScreen {
         engine::ContentSizeFitter::FitMode::PreferredSize);
     for (int i = 0; i < rows; ++i) {
       engine::Image& rowPanel = Image(*content, "Row", {0, 0}, {0, 80}, {0.5f, 0.5f}, {0.5f, 0.5f}, panel);
-      Text(rowPanel, "Text", {20, 0}, {300, 40}, {0, 0.5f}, {0, 0.5f}, "Row " + std::to_string(i));
+      Text(rowPanel, "Text", {170, 0}, {300, 40}, {0, 0.5f}, {0, 0.5f}, "Row " + std::to_string(i));
     }
   }
 
