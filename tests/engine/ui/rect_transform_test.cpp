@@ -7,6 +7,8 @@
 
 namespace {
 
+using test::MakeRect;
+
 using engine::RectTransform;
 using engine::Vector2;
 using engine::Vector3;

@@ -14,6 +14,8 @@
 
 namespace {
 
+using test::MakeRect;
+
 class UiBatchingTest : public test::UiTest {
  protected:
   UiBatchingTest() { engine::FontLibrary::Reset(); }

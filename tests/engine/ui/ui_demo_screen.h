@@ -17,6 +17,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text_label.h"
+#include "tests/engine/ui/ui_builders.h"
 
 namespace test {
 
@@ -81,13 +82,7 @@ struct UiDemoScreen {
   static engine::RectTransform& Rect(engine::Component& parent, const char* name, engine::Vector2 position,
                                      engine::Vector2 size, engine::Vector2 anchorMin, engine::Vector2 anchorMax,
                                      engine::Vector2 pivot) {
-    auto* rect = engine::GameObject::Create(name, &parent.transform())->AddComponent<engine::RectTransform>();
-    rect->SetAnchorMin(anchorMin);
-    rect->SetAnchorMax(anchorMax);
-    rect->SetPivot(pivot);
-    rect->SetAnchoredPosition(position);
-    rect->SetSizeDelta(size);
-    return *rect;
+    return MakeRect(parent, name, position, size, anchorMin, anchorMax, pivot);
   }
   static engine::Image& Image(engine::Component& parent, const char* name, engine::Vector2 position,
                               engine::Vector2 size, engine::Vector2 anchorMin, engine::Vector2 anchorMax,

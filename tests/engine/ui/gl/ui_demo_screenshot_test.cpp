@@ -25,6 +25,8 @@
 
 namespace {
 
+using test::MakeRect;
+
 using engine::Color;
 using engine::Color32;
 using engine::RectTransform;
