@@ -354,9 +354,9 @@ bool UiSystem::IsTopmost(const Canvas& canvas) const {
   for (size_t u = 0; u < units_.size(); ++u) {
     Canvas* unit = units_[u].canvas;
     if (!unit->isActiveAndEnabled()) continue;
-    std::vector<Canvas*> found;
-    unit->gameObject().GetComponentsInChildren(found);
-    for (Canvas* c : found) {
+    found_.clear();
+    unit->gameObject().GetComponentsInChildren(found_);
+    for (Canvas* c : found_) {
       if (!c->isActiveAndEnabled() || c->GetComponent<GraphicRaycaster>() == nullptr) continue;
       if (c != unit && c->drawsOnItsOwn()) continue;  // its own unit
       top = c;
