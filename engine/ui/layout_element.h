@@ -20,6 +20,20 @@ class ILayoutElement {
   virtual int layoutPriority() const { return 0; }
 };
 
+// Components the layout pass runs on each axis in turn (horizontal, then vertical), top-down:
+// first those that size their own rectangle, then those that place their children. A controller
+// whose settings change calls LayoutRebuilder::MarkLayoutForRebuild (or RectTransform::NoteChange).
+class ILayoutSelfController {
+ public:
+  virtual ~ILayoutSelfController() = default;
+  virtual void SetLayout(RectAxis axis) = 0;
+};
+class ILayoutGroupController {
+ public:
+  virtual ~ILayoutGroupController() = default;
+  virtual void SetLayout(RectAxis axis) = 0;
+};
+
 class LayoutElement final : public Component, public ILayoutElement {
  public:
   bool ignoreLayout() const { return ignoreLayout_; }
