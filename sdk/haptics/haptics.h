@@ -1,6 +1,6 @@
 #pragma once
 // The haptics package: Haptics::Play(type) gives one pulse while haptics are enabled. The switch
-// follows the player's vibration setting (haptics_settings_output.h connects it). A backend does
+// follows the player's vibration setting (game/data/settings/haptics_settings_output.h connects it). A backend does
 // the pulse: SDL's haptic API on a device that has a rumble motor, else one log line per pulse so
 // desktop runs show what a phone would feel. Tests put a RecordingHapticsBackend in.
 #include <memory>

@@ -5,7 +5,7 @@
 #include "engine/storage/key_value_store.h"
 #include "framework/utils/static_instances.h"
 #include "sdk/haptics/haptics.h"
-#include "sdk/haptics/haptics_settings_output.h"
+#include "game/data/settings/haptics_settings_output.h"
 #include "tests/support/engine_fixture.h"
 
 namespace {
@@ -41,7 +41,7 @@ TEST_F(HapticsTest, PlaysOnlyWhileEnabled) {
 }
 
 TEST_F(HapticsTest, SwitchFollowsThePlayersVibrationSetting) {
-  sdk::ConnectHapticsToSettings();
+  game::ConnectHapticsToSettings();
   game::PlayerSettings::Load();
   EXPECT_TRUE(Haptics::IsEnabled());
   game::PlayerSettings::Current()->SetIsVibrationEnabled(false);
