@@ -3,7 +3,7 @@
 #include "framework/sound/sound_manager.h"
 #include "framework/update/update_layer_extensions.h"
 #include "framework/vfx/vfx_manager.h"
-#include "game/data/the.h"
+#include "game/data/events/event_manager.h"
 #include "game/race/obstacles/obstacle_warning_object.h"
 #include "sdk/haptics/haptics.h"
 
@@ -94,7 +94,7 @@ void Obstacle::Interact(bool useTaptic) {
   }
   PlaySound(interactionSound);
   if (useTaptic && useTaptickOnInteraction) sdk::Haptics::Play(interactionHaptic);
-  The::EventManager().ObstacleInteractionTriggered.Invoke(this);
+  EventManager::Instance().ObstacleInteractionTriggered.Invoke(this);
 }
 
 }  // namespace game
