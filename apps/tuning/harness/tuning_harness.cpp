@@ -12,6 +12,7 @@
 #include "framework/update/update_layer_extensions.h"
 #include "framework/update/update_layers_manager.h"
 #include "framework/update/updates_system.h"
+#include "game/flow/scene/start_traffic_light_animator.h"
 #include "game/data/the.h"
 #include "game/flow/car_look/car_look_components.h"
 #include "game/flow/cars/car_templates.h"
@@ -63,6 +64,7 @@ void PrepareRaceSystems() {
   framework::UpdatesSystem* ticker = framework::UpdatesSystem::CreateInstanceIfNone(false);
   framework::UpdateLayersManager::Create(*ticker);
   game::RegisterTrackComponents();
+  game::RegisterSceneScriptComponents();  // the levels' start light
   game::RegisterCarComponents();
   game::RegisterCarLookComponents();
   game::RegisterCarTemplates();

@@ -5,6 +5,8 @@
 #include "game/race/obstacles/attachable.h"
 #include "game/race/obstacles/obstacle.h"
 #include "game/race/obstacles/obstacle_activation_behaviours.h"
+#include "game/race/obstacles/obstacle_effects.h"
+#include "game/race/obstacles/obstacle_look.h"
 #include "game/race/obstacles/obstacle_lateral_movement_animator.h"
 #include "game/race/obstacles/obstacle_movement_by_directed_path_behaviour.h"
 #include "game/race/obstacles/obstacle_trigger.h"
@@ -19,6 +21,7 @@ namespace game {
 void RegisterObstacleBehaviourComponents() {
   using engine::RegisterTemplateComponent;
   framework::RegisterVFXComponents();
+  RegisterObstacleEffects();
   RegisterTemplateComponent<Obstacle>("Obstacle");
   RegisterTemplateComponent<ObstacleTrigger>("ObstacleTrigger");
   RegisterTemplateComponent<ObstacleWarningObject>("ObstacleWarningObject");
@@ -40,6 +43,7 @@ void RegisterObstacleBehaviourComponents() {
   RegisterTemplateComponent<StickableInGround>("StickableInGround");
   RegisterTemplateComponent<Attachable>("Attachable");
   RegisterTemplateComponent<ApplyForceToRigidbodyOnActivation>("ApplyForceToRigidbodyOnActivation");
+  RegisterTemplateComponent<ObstacleLook>("ObstacleLook");
 }
 
 }  // namespace game

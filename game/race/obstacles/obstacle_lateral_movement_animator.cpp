@@ -29,8 +29,7 @@ void ObstacleLateralMovementAnimator::OnDisable() {
 }
 
 void ObstacleLateralMovementAnimator::UpdateObject(float) {
-  engine::Rigidbody* body = rigidbodyComponent.get();
-  if (!hasSlice_ || body == nullptr) return;
+  if (!hasSlice_) return;
   float v = 0.0f;
   if (animationTime > 0.0f) {
     timer_ += engine::Time::fixedDeltaTime();
@@ -44,8 +43,13 @@ void ObstacleLateralMovementAnimator::UpdateObject(float) {
   const float lateral =
       std::lerp(normalizedLateralMoveRange.min, normalizedLateralMoveRange.max, std::clamp(v, 0.0f, 1.0f)) * slice_.width;
   const RoadSlicePoint point = slice_.GetRoadSlicePointByLateralOffset(lateral);
-  body->MovePosition(point.position);
-  body->MoveRotation(engine::Quaternion::LookRotation(slice_.forward, point.normal));
+  const engine::Quaternion rotation = engine::Quaternion::LookRotation(slice_.forward, point.normal);
+  if (engine::Rigidbody* body = rigidbodyComponent.get()) {
+    body->MovePosition(point.position);
+    body->MoveRotation(rotation);
+  } else {
+    transform().SetPositionAndRotation(point.position, rotation);  // a trigger-only swing has no body
+  }
 }
 
 }  // namespace game

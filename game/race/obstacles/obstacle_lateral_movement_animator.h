@@ -1,7 +1,8 @@
 #pragma once
 // Sways a rigid body across the road at a fixed track distance, on the Physics layer while enabled.
 // The sway takes animationTime seconds each way; a time of 0 or less holds it at the start of the
-// range (it would otherwise flip direction without end in one step).
+// range (it would otherwise flip direction without end in one step). Without a rigid body it moves
+// its own object.
 #include "engine/core/object.h"
 #include "engine/curve/animation_curve.h"
 #include "engine/physics/rigidbody.h"
