@@ -1,3 +1,4 @@
+#include "engine/anim/anim_components.h"
 #include "engine/resources/template_fields.h"
 #include "game/flow/scene/material_animations.h"
 #include "game/flow/scene/scene_motion.h"
@@ -7,6 +8,7 @@ namespace game {
 
 void RegisterSceneScriptComponents() {
   using engine::RegisterTemplateComponent;
+  engine::RegisterAnimComponents();  // the start light's animator
   RegisterTemplateComponent<StartTrafficLightObjectReferences>("StartTrafficLightObjectReferences");
   RegisterTemplateComponent<StartTrafficLightAnimator>("StartTrafficLightAnimator")
       .Operation("Red1", &StartTrafficLightAnimator::Red1)

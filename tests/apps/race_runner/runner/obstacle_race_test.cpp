@@ -1,8 +1,6 @@
 // A full race among the obstacles: every car finishes, and the opponents, who see the obstacles
 // through the register and steer round them, crash into them less than the player's scripted
 // driver, who sweeps across the road blind to them.
-#include <cstdio>
-
 #include <gtest/gtest.h>
 
 #include "apps/race_runner/runner/bot_opponents.h"
@@ -41,7 +39,6 @@ TEST_F(ObstacleRaceTest, EightCarsFinishAndOpponentsHitFewerObstaclesThanABlindD
     if (!car.isPlayer) opponentCrashes += ObstacleCrashes(car);
   }
   const int playerCrashes = ObstacleCrashes(result.cars.back());
-  std::printf("obstacle hits %d, player crashes %d, opponents %d\n", interactions, playerCrashes, opponentCrashes);
   EXPECT_GT(interactions, 0);  // the obstacles were met
   EXPECT_GT(playerCrashes, 0);
   EXPECT_LT(static_cast<float>(opponentCrashes) / 7.0f, static_cast<float>(playerCrashes));
