@@ -97,26 +97,21 @@ engine::Json Look(ObstacleShape shape, Vector3 size, engine::Color color) {
   return component;
 }
 
-engine::Json TriggerFields(const std::string& obstacleId, int kind, bool oneTime) {
+engine::Json TriggerFields(const std::string& obstacleId, int kind, bool oneTime, Vector3 size) {
   engine::Json fields = engine::Json::object();
+  fields["size"] = Position(size);
   fields["obstacle"] = obstacleId;
   fields["triggerEventType"] = kind;
   fields["oneTime"] = oneTime;
   return fields;
 }
 
-engine::Json Volume(Vector3 size) {
-  engine::Json fields = engine::Json::object();
-  fields["size"] = Position(size);
-  return Component("TrackWallVolume", std::move(fields));
-}
-
 // A trigger across the whole road.
 engine::Json RoadTrigger(const std::string& name, const std::string& obstacleId, int kind, float width) {
   engine::Json node = Node(name);
   node["layer"] = "ObstacleTrigger";
-  node["components"] = engine::Json::array({Volume({width + 2.0f, kTriggerHeight, kTriggerDepth}),
-                                            Component("ObstacleTrigger", TriggerFields(obstacleId, kind, true))});
+  node["components"] = engine::Json::array(
+      {Component("ObstacleTrigger", TriggerFields(obstacleId, kind, true, {width + 2.0f, kTriggerHeight, kTriggerDepth}))});
   return node;
 }
 
@@ -145,9 +140,8 @@ engine::Json ObstacleNode(const ObstacleKind& kind, const TrackObstacle& obstacl
   bounds["m_IsLethal"] = kind.lethal;
   bounds["extrapolateBoundsSizeByVelocity"] = kind.motion != Motion::None;
   engine::Json bodyComponents = engine::Json::array(
-      {Component("ObstacleBounds", std::move(bounds)),
-       Volume({kind.size.x, kind.size.y, kind.size.z}),
-       Component("ObstacleTrigger", TriggerFields(id, 2, false)), Look(kind.shape, kind.size, kind.color)});
+      {Component("ObstacleBounds", std::move(bounds)), Component("ObstacleTrigger", TriggerFields(id, 2, false, kind.size)),
+       Look(kind.shape, kind.size, kind.color)});
   if (kind.motion == Motion::Swinging) {
     engine::Json sway = engine::Json::object();
     sway["distanceFromStart"] = Number(obstacle.at);

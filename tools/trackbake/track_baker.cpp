@@ -347,9 +347,8 @@ engine::Json WriteLevelTemplate(const TrackDescription& description, std::vector
     placements["children"].push_back(PlacementNode(placement, map));
 
   root["children"] = engine::Json::array({std::move(road), std::move(walls), std::move(modifiers), std::move(placements),
-                                          ObstaclesNode(description, map),
-                                          StartLightNode(description, map, map.TrackLength()),
-                                          SceneryNode(description, slices)});
+                                          SceneryNode(description, slices), ObstaclesNode(description, map),
+                                          StartLightNode(description, map, map.TrackLength())});
   engine::Json level = engine::Json::object();
   level["template"] = std::move(root);
   return level;

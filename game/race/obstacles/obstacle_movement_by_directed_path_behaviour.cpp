@@ -7,6 +7,13 @@
 
 namespace game {
 
+void ObstacleMovementByDirectedPathBehaviour::OnCreate() {
+  if (TransformsPathData* path = pathData.get()) {
+    path->GetForwardDirectionDirectedPath(false, legPoints_);
+    mover_.SetPoints(legPoints_);
+  }
+}
+
 void ObstacleMovementByDirectedPathBehaviour::ActivateInternal() {
   if (objectToMove.get() == nullptr) objectToMove = &transform();
   movingForward_ = true;

@@ -42,6 +42,8 @@ class ObstacleMovementByDirectedPathBehaviour final : public ObstacleActivationB
  protected:
   void ActivateInternal() override;
   void DeactivateInternal() override { LeaveLayer(); }
+  // Sizes the leg buffers, so starting to move mid-race allocates nothing.
+  void OnCreate() override;
   void OnDisable() override { LeaveLayer(); }
 
  private:

@@ -6,6 +6,11 @@
 
 namespace game {
 
+void ObstacleTrigger::OnCreate() {
+  if (size == engine::Vector3::zero || gameObject().GetComponent<engine::Collider>() != nullptr) return;
+  gameObject().AddComponent<engine::BoxCollider>(size, true);
+}
+
 void ObstacleTrigger::OnTriggerEnter(engine::Collider& other) {
   IObstacleTriggerEventReceiver* receiver = other.gameObject().GetComponent<IObstacleTriggerEventReceiver>();
   const bool pulseAllowed = receiver != nullptr && receiver->IsPlayer();

@@ -5,6 +5,7 @@
 // can hear about it (a car's trigger) is told; only the player's car gets haptic pulses.
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/math/vector3.h"
 #include "engine/physics/physics_types.h"
 
 namespace game {
@@ -31,6 +32,8 @@ class ObstacleTrigger final : public engine::Component, public engine::PhysicsLi
   EObstacleTriggerEventType triggerEventType = EObstacleTriggerEventType::Interaction;
   // Hides its own object after the first entry.
   bool oneTime = false;
+  // The trigger box made when created, for an object with no collider of its own (zero: none).
+  engine::Vector3 size = engine::Vector3::zero;
 
   void OnTriggerEnter(engine::Collider& other) override;
 
@@ -39,7 +42,11 @@ class ObstacleTrigger final : public engine::Component, public engine::PhysicsLi
     v("obstacle", obstacle);
     v("triggerEventType", triggerEventType);
     v("oneTime", oneTime);
+    v("size", size);
   }
+
+ protected:
+  void OnCreate() override;
 };
 
 }  // namespace game

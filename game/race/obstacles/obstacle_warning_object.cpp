@@ -15,20 +15,24 @@ bool ObstacleWarningObject::IsActive() const { return gameObject().activeSelf();
 
 void AnimatedObstacleWarningObject::OnCreate() {
   shownScale_ = transform().localScale();
+  // Made once and kept paused: hiding mid-race only restarts it, which allocates nothing.
+  hiding_ = engine::Tweens::To([] { return 0.0f; },
+                               [this](float progress) { transform().SetLocalScale(shownScale_ * (1.0f - progress)); },
+                               1.0f, kHidingTime)
+                .SetAutoKill(false)
+                .SetTarget(*this)
+                .OnComplete([this] { HidingAnimationCompletionCallback(); });
+  hiding_.Pause();
   ObstacleWarningObject::OnCreate();
 }
 
 void AnimatedObstacleWarningObject::Activate() {
-  hiding_.Kill();
+  hiding_.Pause();
   transform().SetLocalScale(shownScale_);
   ObstacleWarningObject::Activate();
 }
 
-void AnimatedObstacleWarningObject::Disable() {
-  hiding_.Kill();
-  hiding_ = engine::Tweens::Scale(transform(), engine::Vector3::zero, kHidingTime)
-                .OnComplete([this] { HidingAnimationCompletionCallback(); });
-}
+void AnimatedObstacleWarningObject::Disable() { hiding_.Restart(); }
 
 void AnimatedObstacleWarningObject::HidingAnimationCompletionCallback() {
   gameObject().SetActive(false);

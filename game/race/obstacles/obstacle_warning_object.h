@@ -1,6 +1,6 @@
 #pragma once
 // The sign that warns of an obstacle ahead: hidden when created, shown by a warning trigger, hidden
-// again when the obstacle activates. The animated one shrinks away before it hides.
+// again when the obstacle activates. The animated one shrinks away (a tween) before it hides.
 #include "engine/anim/tween.h"
 #include "engine/core/component.h"
 #include "engine/math/vector3.h"

@@ -1,3 +1,4 @@
+#include "game/flow/scene/start_traffic_light_animator.h"
 #include "game/race/track/level_prefab_config.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +32,7 @@ class LevelPrefabConfigTest : public test::EngineTest {
   void SetUp() override {
     game::RegisterTrackComponents();
     game::RegisterObstacleComponents();  // the walls are obstacle triggers
+    game::RegisterSceneScriptComponents();  // the start light
     GlobalShaderValues::Clear();
     store = std::make_unique<engine::ResourceStore>();
   }
