@@ -6,6 +6,7 @@
 #include "framework/sound/sound_manager.h"
 #include "framework/timers/timers_manager.h"
 #include "framework/update/update_layer_extensions.h"
+#include "framework/vfx/vfx_manager.h"
 #include "framework/update/update_layers_manager.h"
 #include "framework/update/updates_system.h"
 #include "game/data/parameters/constants.h"
@@ -42,7 +43,7 @@ void EnterPoint::OnCreate() {
   framework::SoundManager::Create(framework::GetUpdater(EUpdateLayer::Sounds));
   ConnectSoundManagerToSettings();
   ConnectHapticsToSettings();
-  // The visual-effects manager joins here, on the Effects layer, once it exists.
+  framework::VFXManager::Create(framework::GetUpdater(EUpdateLayer::Effects));
 
   framework::AddToUpdate(EUpdateLayer::Input, &InputController::Instance());
   framework::AddToUpdate(EUpdateLayer::Common, &framework::TimersManager::EnsureInstanceCreated());

@@ -140,6 +140,7 @@ void LevelSetupUtility::OnPlayerReadyCommonLevel() {
     return;
   }
   RacePhase::Set(ERacePhase::Countdown);
+  The::EventManager().RaceCountdownStarted.Invoke();  // the start light counts down with it
   if (IWindowController* windows = IWindowController::Current())
     windows->ChangeScreenUITo(EWindow::CountdownScreenUI, nullptr, false);
   framework::CallActionDelayed(framework::EUpdateLayer::Gameplay, [] { OnCountDownFinished(); }, RaceStartCountdownDelay);
