@@ -75,7 +75,7 @@ RaceResult RaceRunner::Run(const RaceSettings& settings) {
     return -1;
   };
 
-  std::unique_ptr<RaceStart> race;
+  std::unique_ptr<game::RaceStart> race;
   double startTime = 0.0;
   auto now = [&startTime] { return static_cast<float>(engine::Time::time() - startTime); };
   auto record = [&](EStandingsEvent type, int carIndex, int value) {
@@ -101,7 +101,8 @@ RaceResult RaceRunner::Run(const RaceSettings& settings) {
     // Drive reads the run it was given, so the sweep set here, once the track is known, is driven.
     run.laneChanges = tuning::TuningHarness::LaneSweep(level.TrackLength() * static_cast<float>(result.lapsNumber), 150.0f);
     startTime = engine::Time::time();
-    race = std::make_unique<RaceStart>(cars, result.lapsNumber);
+    race = std::make_unique<game::RaceStart>(cars, result.lapsNumber);
+    race->Go();
   };
   // The player's finish fixes the player's place; the race runs on until the opponents are in too.
   run.isDone = [&] { return race != nullptr && race->IsEveryCarFinished(); };
