@@ -1,6 +1,7 @@
 #include "game/ui/windows/window_components.h"
 
 #include "engine/resources/template_fields.h"
+#include "framework/localization/text_component_localizer.h"
 #include "game/ui/windows/tutorial_window_base.h"
 #include "game/ui/windows/ui_controller.h"
 
@@ -14,6 +15,8 @@ void RegisterWindowComponents() {
       .Operation("HiddenCallback", [](engine::Component& c) { static_cast<UIAnimatedWindowBase&>(c).HiddenCallback(); });
   engine::RegisterTemplateComponent<TutorialWindowBase, UIAnimatedWindowBase>("TutorialWindowBase");
   engine::RegisterTemplateComponent<UIController>("UIController");
+  // Every text of a window template goes through localization with its default.
+  engine::RegisterTemplateComponent<framework::UITextLocalizer>("UITextLocalizer");
 }
 
 }  // namespace game
