@@ -7,9 +7,8 @@
 namespace game {
 
 void TutorialWindowBase::HiddenCallback() {
-  const bool hiding = IsHiding();
   UIAnimatedWindowBase::HiddenCallback();
-  if (hiding) engine::Destroy(&gameObject());
+  engine::Destroy(&gameObject());
 }
 
 std::string_view GetTutorialWindowName(ETutorialType type) {

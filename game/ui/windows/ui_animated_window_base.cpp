@@ -33,16 +33,26 @@ void UIAnimatedWindowBase::Show(std::shared_ptr<UIWindowParameters> parameters) 
   DisableWindowInput();
   UIWindowBase::Show(std::move(parameters));
   if (!animatorController) {
-    ShowedCallback();  // nothing animates it in: shown at once
+    OnShowingAnimationEnded();  // nothing animates it in: shown at once
     return;
   }
   Play(ShowingAnimPropertyID);
   animatorController->Update(0.0f);
 }
 
-void UIAnimatedWindowBase::ShowedCallback() {
+void UIAnimatedWindowBase::OnShowingAnimationEnded() {
   if (!awaitingShowEnd_) return;
   awaitingShowEnd_ = false;
+  ShowedCallback();
+}
+
+void UIAnimatedWindowBase::OnHidingAnimationEnded() {
+  if (!awaitingHideEnd_) return;
+  awaitingHideEnd_ = false;
+  HiddenCallback();
+}
+
+void UIAnimatedWindowBase::ShowedCallback() {
   CompleteAnimation();
   m_IsShowed = true;
   EnableWindowInput();
@@ -55,7 +65,7 @@ void UIAnimatedWindowBase::Hide() {
   awaitingHideEnd_ = true;
   DisableWindowInput();
   if (!animatorController) {
-    HiddenCallback();
+    OnHidingAnimationEnded();
     return;
   }
   Play(HidingAnimationPropertyID);
@@ -67,8 +77,6 @@ void UIAnimatedWindowBase::Hide(Action onHiddenCallback) {
 }
 
 void UIAnimatedWindowBase::HiddenCallback() {
-  if (!awaitingHideEnd_) return;
-  awaitingHideEnd_ = false;
   CompleteAnimation();
   gameObject().SetActive(false);
   // Cleared before it runs: the callback may show or hide this window again.

@@ -3,8 +3,10 @@
 // shown (input on) -> Hide -> hiding (input off) -> HiddenCallback -> inactive. Its animator has
 // the states "Showing" and "Hiding"; their end events call ShowedCallback and HiddenCallback on a
 // later tick, never inside Show or Hide. Only the latest Hide(callback) runs its callback, once.
-// An end event that comes again for a showing already finished (or with no hide running) is
-// ignored, so whatever waits for the window runs once per showing.
+// The events reach ShowedCallback and HiddenCallback through OnShowingAnimationEnded and
+// OnHidingAnimationEnded, which pass on only the first end of each showing or hiding: an event
+// that comes again, or late after the window moved on, is dropped, so what a window starts when
+// it is shown (and its callbacks) runs once per showing.
 #include "engine/anim/animator.h"
 #include "engine/core/object.h"
 #include "engine/ui/canvas.h"
@@ -22,6 +24,10 @@ class UIAnimatedWindowBase : public UIWindowBase {
   void Show(std::shared_ptr<UIWindowParameters> parameters) override;
   void Hide() override;
   void Hide(Action onHiddenCallback) override;
+
+  // The animation events "ShowedCallback" and "HiddenCallback" land here.
+  void OnShowingAnimationEnded();
+  void OnHidingAnimationEnded();
 
   // One-time set-up; overrides bind their buttons and call the base.
   virtual void InitInternal();
@@ -55,8 +61,6 @@ class UIAnimatedWindowBase : public UIWindowBase {
   Action OnWindowHidden;
   bool isInited = false;
   bool m_IsShowed = false;
-
-  bool IsHiding() const { return awaitingHideEnd_; }
 
  private:
   void Play(int stateHash) const;

@@ -11,8 +11,8 @@ void RegisterWindowComponents() {
   engine::RegisterTemplateComponent<UIWindowBase>("UIWindowBase");
   // The animators' end events call these by name on every window derived from it.
   engine::RegisterTemplateComponent<UIAnimatedWindowBase, UIWindowBase>("UIAnimatedWindowBase")
-      .Operation("ShowedCallback", [](engine::Component& c) { static_cast<UIAnimatedWindowBase&>(c).ShowedCallback(); })
-      .Operation("HiddenCallback", [](engine::Component& c) { static_cast<UIAnimatedWindowBase&>(c).HiddenCallback(); });
+      .Operation("ShowedCallback", [](engine::Component& c) { static_cast<UIAnimatedWindowBase&>(c).OnShowingAnimationEnded(); })
+      .Operation("HiddenCallback", [](engine::Component& c) { static_cast<UIAnimatedWindowBase&>(c).OnHidingAnimationEnded(); });
   engine::RegisterTemplateComponent<TutorialWindowBase, UIAnimatedWindowBase>("TutorialWindowBase");
   engine::RegisterTemplateComponent<UIController>("UIController");
   // Every text of a window template goes through localization with its default.
