@@ -48,10 +48,11 @@ class JournalWindow : public game::UIAnimatedWindowBase {
     ++showed;
     Note("showed");
   }
+  // Noted first: the base runs the pending hide callback, which may show the next window.
   void HiddenCallback() override {
-    UIAnimatedWindowBase::HiddenCallback();
     ++hidden;
     Note("hidden");
+    UIAnimatedWindowBase::HiddenCallback();
   }
   void SetupCamera() override { Note("camera"); }
   std::string ParametersName() const {
