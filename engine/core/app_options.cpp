@@ -45,6 +45,25 @@ class ArgumentReader {
     return std::string_view(argv_[++index_]);
   }
 
+  // "L,T,R,B": four whole numbers of 0 or more.
+  void ReadInsets(AppOptions::Insets& target) {
+    const auto text = Value();
+    if (!text) return;
+    int values[4] = {};
+    const char* at = text->data();
+    const char* end = text->data() + text->size();
+    bool ok = true;
+    for (int i = 0; i < 4 && ok; ++i) {
+      const auto [next, error] = std::from_chars(at, end, values[i]);
+      ok = error == std::errc() && values[i] >= 0 && (i == 3 ? next == end : next != end && *next == ',');
+      at = next + 1;
+    }
+    if (ok)
+      target = {values[0], values[1], values[2], values[3]};
+    else
+      Log::Warning(Format("Option {0} needs four whole numbers of 0 or more as L,T,R,B, not '{1}'; ignored.", name_, *text));
+  }
+
   void ReadPositive(int& target) {
     const auto text = Value();
     if (!text) return;
@@ -87,6 +106,8 @@ const AppOptions& AppOptions::Parse(int argc, const char* const* argv) {
       if (const auto value = reader.Value()) options.remoteConfigFile = *value;
     } else if (name == "--fps-log") {
       reader.ReadPositive(options.fpsLogSeconds);
+    } else if (name == "--safe-area") {
+      reader.ReadInsets(options.safeAreaInsets);
     } else {
       options.unknown.emplace_back(reader.argument());
     }

@@ -14,6 +14,11 @@ struct AppOptions {
   std::string screenshotFile;    // write frame `frames` (or 1) as a PNG here, then quit
   std::string remoteConfigFile;  // the publisher's remote configuration, read from this JSON file
   int fpsLogSeconds = 0;         // log the mean frame rate every this many seconds; 0: never
+  // Pixels of the window kept out of the safe area, to try layouts for notched phones on the
+  // desktop: "--safe-area L,T,R,B".
+  struct Insets {
+    int left = 0, top = 0, right = 0, bottom = 0;
+  } safeAreaInsets;
   // Arguments not known here, values included, in order; later modules read their own flags from it.
   std::vector<std::string> unknown;
 

@@ -1,5 +1,9 @@
 #include "engine/input/sdl_input_source.h"
 
+#include <algorithm>
+
+#include "engine/core/app_options.h"
+
 #include <SDL.h>
 
 namespace engine {
@@ -98,6 +102,13 @@ void SdlInputSource::ReportScreenSize(InputState& state) {
   float dpi = 0.0f;
   if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), &dpi, nullptr, nullptr) != 0) dpi = 0.0f;
   state.Apply(InputEvent::ScreenSize(pixelWidth_, pixelHeight_, dpi));
+  // SDL 2 does not report a phone's notches; the desktop can fake them with --safe-area.
+  const AppOptions::Insets& insets = AppOptions::Get().safeAreaInsets;
+  if (insets.left + insets.top + insets.right + insets.bottom > 0) {
+    const float width = std::max(0.0f, static_cast<float>(pixelWidth_ - insets.left - insets.right));
+    const float height = std::max(0.0f, static_cast<float>(pixelHeight_ - insets.top - insets.bottom));
+    state.Apply(InputEvent::SafeArea({static_cast<float>(insets.left), static_cast<float>(insets.bottom), width, height}));
+  }
   sizeReported_ = true;
 }
 

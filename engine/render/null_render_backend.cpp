@@ -24,3 +24,14 @@ void NullRenderBackend::DrawPass(const CameraPass& pass) {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+void NullRenderBackend::DrawUi(const UiDrawList& list) {
+  counts_.uiDrawCalls += static_cast<int>(list.commands.size());
+  counts_.drawCalls += static_cast<int>(list.commands.size());
+  counts_.uiQuads += static_cast<int>(list.vertices.size() / 4);
+  counts_.triangles += static_cast<int>(list.vertices.size() / 2);
+}
+
+}  // namespace engine

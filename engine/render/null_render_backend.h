@@ -12,12 +12,15 @@ class NullRenderBackend final : public RenderBackend {
     int drawCalls = 0;
     int instances = 0;
     int triangles = 0;
+    int uiDrawCalls = 0;  // also counted in drawCalls
+    int uiQuads = 0;
   };
 
   int screenWidth() const override;
   int screenHeight() const override;
   void BeginFrame(const FrameEnvironment& environment) override;
   void DrawPass(const CameraPass& pass) override;
+  void DrawUi(const UiDrawList& list) override;
   void EndFrame() override {}
 
   // What the last frame asked for.

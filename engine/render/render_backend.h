@@ -12,6 +12,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/render/ui_draw_list.h"
 
 namespace engine {
 
@@ -75,6 +76,8 @@ class RenderBackend {
   virtual int screenHeight() const = 0;
   virtual void BeginFrame(const FrameEnvironment& environment) = 0;
   virtual void DrawPass(const CameraPass& pass) = 0;
+  // The UI over the finished 3D view, once per frame after the last camera; one call per command.
+  virtual void DrawUi(const UiDrawList& list) { (void)list; }
   virtual void EndFrame() = 0;
 };
 

@@ -87,6 +87,12 @@ void RenderPipeline::Render() {
   const FrameEnvironment environment = Environment();
   backend_.BeginFrame(environment);
   for (const CameraEntry& camera : cameras_) DrawCamera(camera, environment);
+  if (UiOverlay* ui = UiOverlay::Of(Engine::Current())) {
+    const UiDrawList& list = ui->BuildDrawList(backend_.screenWidth(), backend_.screenHeight());
+    if (!list.commands.empty()) backend_.DrawUi(list);
+    stats_.uiDrawCalls = static_cast<int>(list.commands.size());
+    stats_.drawCalls += stats_.uiDrawCalls;
+  }
   backend_.EndFrame();
   DebugLines::Expire(time.time);
 }

@@ -27,7 +27,8 @@ class Transform;
 
 struct RenderStats {
   int cameras = 0;
-  int drawCalls = 0;  // batches over every camera
+  int drawCalls = 0;  // batches over every camera, and the UI's
+  int uiDrawCalls = 0;
   int drawnItems = 0;
   int culledItems = 0;
 };

@@ -1,5 +1,6 @@
 #pragma once
 // Opaque image handles. The render backend owns the pixels; game code only passes these around.
+#include <cstdint>
 #include <string>
 
 namespace engine {
@@ -8,7 +9,16 @@ struct Texture {
   std::string name;
   int width = 0;
   int height = 0;
+  // Unique for the run: a backend that knows a texture only by address tells a new one at a freed
+  // address from the old one by it (the UI pass hands textures over as plain pointers).
+  uint64_t serial = NextSerial();
   virtual ~Texture() = default;
+
+ private:
+  static uint64_t NextSerial() {
+    static uint64_t next = 0;
+    return ++next;
+  }
 };
 
 // A texture a camera draws into (preview scenes shown in the UI).

@@ -24,30 +24,35 @@ GLuint Compile(GLenum stage, const std::string& source, std::string& error) {
 
 }  // namespace
 
-GlProgram::GlProgram(ShaderId id, std::string& error) {
-  const GLuint vertex = Compile(GL_VERTEX_SHADER, VertexShaderSource(id), error);
-  if (vertex == 0) return;
-  const GLuint fragment = Compile(GL_FRAGMENT_SHADER, FragmentShaderSource(id), error);
+GLuint LinkProgram(const std::string& vertexSource, const std::string& fragmentSource, std::string& error) {
+  const GLuint vertex = Compile(GL_VERTEX_SHADER, vertexSource, error);
+  if (vertex == 0) return 0;
+  const GLuint fragment = Compile(GL_FRAGMENT_SHADER, fragmentSource, error);
   if (fragment == 0) {
     glDeleteShader(vertex);
-    return;
+    return 0;
   }
-  program_ = glCreateProgram();
-  glAttachShader(program_, vertex);
-  glAttachShader(program_, fragment);
-  glLinkProgram(program_);
+  GLuint program = glCreateProgram();
+  glAttachShader(program, vertex);
+  glAttachShader(program, fragment);
+  glLinkProgram(program);
   glDeleteShader(vertex);
   glDeleteShader(fragment);
   GLint ok = GL_FALSE;
-  glGetProgramiv(program_, GL_LINK_STATUS, &ok);
+  glGetProgramiv(program, GL_LINK_STATUS, &ok);
   if (ok != GL_TRUE) {
     char log[1024] = {};
-    glGetProgramInfoLog(program_, sizeof log, nullptr, log);
+    glGetProgramInfoLog(program, sizeof log, nullptr, log);
     error = log;
-    glDeleteProgram(program_);
-    program_ = 0;
-    return;
+    glDeleteProgram(program);
+    program = 0;
   }
+  return program;
+}
+
+GlProgram::GlProgram(ShaderId id, std::string& error) {
+  program_ = LinkProgram(VertexShaderSource(id), FragmentShaderSource(id), error);
+  if (program_ == 0) return;
 
   viewProjection = glGetUniformLocation(program_, "u_viewProjection");
   cameraPosition = glGetUniformLocation(program_, "u_cameraPosition");

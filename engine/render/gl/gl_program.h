@@ -12,6 +12,9 @@
 
 namespace engine {
 
+// Compiles and links two stages; 0 with `error` set when either fails.
+GLuint LinkProgram(const std::string& vertexSource, const std::string& fragmentSource, std::string& error);
+
 struct UniformBinding {
   enum class Kind { Float, Vector, Texture };
   int property = 0;

@@ -42,6 +42,7 @@ GlRenderBackend::GlRenderBackend(GlWindow& window) : window_(window) {
       throw GlWindowError(Format("Shader {0} failed: {1}", ShaderLibrary::NameOf(static_cast<ShaderId>(i)), error));
     programs_[static_cast<size_t>(i)] = std::move(program);
   }
+  ui_ = std::make_unique<GlUiRenderer>();
   GLint maxTexture = 0;
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTexture);
   GlobalShaderValues::SetMaxTextureWidth(maxTexture);
@@ -49,6 +50,7 @@ GlRenderBackend::GlRenderBackend(GlWindow& window) : window_(window) {
 }
 
 GlRenderBackend::~GlRenderBackend() {
+  ui_.reset();
   for (auto& program : programs_) program.reset();
   resources_.reset();
   glDeleteBuffers(1, &instanceBuffer_);
@@ -169,6 +171,8 @@ void GlRenderBackend::DrawPass(const CameraPass& pass) {
   }
   glBindVertexArray(0);
 }
+
+void GlRenderBackend::DrawUi(const UiDrawList& list) { ui_->Draw(list, *resources_, screenWidth(), screenHeight()); }
 
 void GlRenderBackend::EndFrame() {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);

@@ -9,6 +9,7 @@
 
 #include "engine/render/gl/gl_program.h"
 #include "engine/render/gl/gl_resources.h"
+#include "engine/render/gl/gl_ui_renderer.h"
 #include "engine/render/gl/gl_window.h"
 #include "engine/render/render_backend.h"
 
@@ -25,6 +26,7 @@ class GlRenderBackend final : public RenderBackend {
   int screenHeight() const override { return window_.drawableHeight(); }
   void BeginFrame(const FrameEnvironment& environment) override;
   void DrawPass(const CameraPass& pass) override;
+  void DrawUi(const UiDrawList& list) override;
   void EndFrame() override;
 
   // The screen's pixels as drawn so far this frame, bottom row first.
@@ -39,6 +41,7 @@ class GlRenderBackend final : public RenderBackend {
   GLuint instanceBuffer_ = 0;
   std::unique_ptr<GlResources> resources_;
   std::array<std::unique_ptr<GlProgram>, ShaderLibrary::kCount> programs_;
+  std::unique_ptr<GlUiRenderer> ui_;
   FrameEnvironment environment_;
   std::vector<Matrix4x4> instances_;
   int frames_ = 0;

@@ -34,6 +34,7 @@ GlResources::GlResources(GLuint instanceBuffer) : instanceBuffer_(instanceBuffer
 GlResources::~GlResources() {
   for (auto& [mesh, gpu] : meshes_) Free(gpu);
   for (auto& [texture, gpu] : textures_) glDeleteTextures(1, &gpu.id);
+  for (auto& [texture, gpu] : addressTextures_) glDeleteTextures(1, &gpu.id);
   for (auto& [texture, target] : targets_) Free(target);
   glDeleteTextures(1, &white_);
 }
@@ -102,18 +103,33 @@ GLuint GlResources::Texture(const std::shared_ptr<engine::Texture>& texture) {
   if (image == nullptr) return white_;
   GpuTexture& gpu = textures_[texture.get()];
   if (gpu.id != 0 && SameOwner(gpu.owner, texture) && gpu.version == image->version()) return gpu.id;
-  if (gpu.id == 0) glGenTextures(1, &gpu.id);
   gpu.owner = texture;
-  gpu.version = image->version();
+  return Upload(*image, gpu);
+}
+
+GLuint GlResources::Texture(const engine::Texture* texture) {
+  if (texture == nullptr) return white_;
+  if (auto it = targets_.find(texture); it != targets_.end() && !it->second.owner.expired()) return it->second.color;
+  const auto* image = dynamic_cast<const Texture2D*>(texture);
+  if (image == nullptr) return white_;
+  GpuTexture& gpu = addressTextures_[texture];
+  if (gpu.id != 0 && gpu.serial == texture->serial && gpu.version == image->version()) return gpu.id;
+  gpu.serial = texture->serial;
+  return Upload(*image, gpu);
+}
+
+GLuint GlResources::Upload(const Texture2D& image, GpuTexture& gpu) {
+  if (gpu.id == 0) glGenTextures(1, &gpu.id);
+  gpu.version = image.version();
   glBindTexture(GL_TEXTURE_2D, gpu.id);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image->width, image->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               image->pixels().data());
-  const GLint wrap = image->wrapMode == TextureWrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               image.pixels().data());
+  const GLint wrap = image.wrapMode == TextureWrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-  SetFilter(image->filterMode, image->mipmaps);
-  if (image->mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  SetFilter(image.filterMode, image.mipmaps);
+  if (image.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
   return gpu.id;
 }
 

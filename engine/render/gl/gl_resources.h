@@ -14,6 +14,8 @@
 
 namespace engine {
 
+struct Texture2D;
+
 struct GpuMesh {
   GLuint vao = 0;
   GLuint vertexBuffer = 0;
@@ -36,6 +38,9 @@ class GlResources {
   // The GL texture to sample; white for null or an unknown kind of texture.
   GLuint Texture(const std::shared_ptr<engine::Texture>& texture);
   GLuint whiteTexture() const { return white_; }
+  // The same for a texture known only by address (the UI's); a render texture that no camera has
+  // drawn into yet reads white.
+  GLuint Texture(const engine::Texture* texture);
   // The framebuffer of a render texture, made or remade to its size.
   GLuint Framebuffer(const std::shared_ptr<RenderTexture>& target);
 
@@ -46,6 +51,7 @@ class GlResources {
     GLuint id = 0;
     uint32_t version = 0;
     std::weak_ptr<engine::Texture> owner;
+    uint64_t serial = 0;  // for textures known by address only
   };
   struct GpuTarget {
     GLuint framebuffer = 0;
@@ -66,12 +72,14 @@ class GlResources {
   static void Free(GpuMesh& gpu);
   static void Free(GpuTarget& target);
   GpuTarget& Target(const std::shared_ptr<RenderTexture>& target);
+  GLuint Upload(const Texture2D& image, GpuTexture& gpu);
 
   GLuint instanceBuffer_;
   GLuint white_ = 0;
   std::unordered_map<const engine::Mesh*, GpuMesh> meshes_;
   std::unordered_map<const engine::Texture*, GpuTexture> textures_;
   std::unordered_map<const engine::Texture*, GpuTarget> targets_;
+  std::unordered_map<const engine::Texture*, GpuTexture> addressTextures_;
   std::vector<Vertex> scratch_;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
-// The first finger (or the mouse) as seen in this frame.
+// The first finger (or the mouse) as seen in this frame; nothing while that finger presses a UI
+// control.
 #include "engine/math/vector2.h"
 
 namespace game {

@@ -88,4 +88,18 @@ TEST_F(AppOptionsTest, DataDirComesFromTheEnvironmentUnlessGiven) {
 }
 
 }  // namespace
+TEST_F(AppOptionsTest, SafeAreaInsetsAreFourWholeNumbersOrNothing) {
+  const AppOptions::Insets insets = Parse({"--safe-area", "0,90,0,40"}).safeAreaInsets;
+  EXPECT_EQ(0, insets.left);
+  EXPECT_EQ(90, insets.top);
+  EXPECT_EQ(0, insets.right);
+  EXPECT_EQ(40, insets.bottom);
+  for (const char* bad : {"--safe-area=1,2,3", "--safe-area=1,2,3,4,5", "--safe-area=1,-2,3,4", "--safe-area=a,b,c,d"}) {
+    log.Clear();
+    const AppOptions::Insets kept = Parse({bad}).safeAreaInsets;
+    EXPECT_EQ(0, kept.top + kept.bottom + kept.left + kept.right) << bad;
+    EXPECT_TRUE(log.Contains("L,T,R,B")) << bad;
+  }
+}
+
 }  // namespace engine
