@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/resources/template_fields.h"
+#include "engine/ui/ui_components.h"
 #include "engine/ui/ui_particle_renderer.h"
 #include "framework/ui/adaptive_canvas_scaler.h"
 #include "framework/ui/animated_button.h"
@@ -18,6 +19,7 @@
 namespace framework {
 
 void RegisterUiWidgetComponents() {
+  engine::RegisterUiComponents();  // the bases (CanvasScaler, Graphic) first
   using engine::RegisterTemplateComponent;
   RegisterTemplateComponent<PlayAnimationOnButtonClick>("PlayAnimationOnButtonClick");
   RegisterTemplateComponent<AnimatedButton, PlayAnimationOnButtonClick>("AnimatedButton")
