@@ -76,6 +76,7 @@ void SafeAreaCompensator::Refresh() {
   if (rectTransform == nullptr) rectTransform = GetComponent<engine::RectTransform>();
   if (rectTransform == nullptr) return;
   if (!isInitialized) {
+    initOffsetMin = rectTransform->offsetMin();
     initOffsetMax = rectTransform->offsetMax();
     initAnchoredPosition = rectTransform->anchoredPosition();
     isInitialized = true;
@@ -92,6 +93,9 @@ void SafeAreaCompensator::Refresh() {
       break;
     case SafeAreaCompensationMode::Bottom: {
       const float bottom = parentHeight * fitterRect.anchorMin().y;
+      // From the remembered start every time: moving the anchored position shifts the lower edge
+      // too, and without this each refresh would stretch the rectangle further down.
+      rectTransform->SetOffsetMin(initOffsetMin);
       rectTransform->SetOffsetMax({initOffsetMax.x, initOffsetMax.y + bottom});
       rectTransform->SetAnchoredPosition(initAnchoredPosition + engine::Vector2{0.0f, -0.5f * bottom});
       break;

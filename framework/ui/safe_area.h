@@ -79,6 +79,7 @@ class SafeAreaCompensator : public engine::Component {
  private:
   engine::RectTransform* rectTransform = nullptr;
   bool isInitialized = false;
+  engine::Vector2 initOffsetMin;
   engine::Vector2 initOffsetMax;
   engine::Vector2 initAnchoredPosition;
 };
