@@ -20,6 +20,14 @@ class ILayoutElement {
   virtual int layoutPriority() const { return 0; }
 };
 
+// A component that sizes its own rectangle in the layout pass, before the object's groups place
+// its children (ContentSizeFitter, and fitters of the game's own).
+class ILayoutSelfController {
+ public:
+  virtual ~ILayoutSelfController() = default;
+  virtual void SetLayout(RectAxis axis) = 0;
+};
+
 class LayoutElement final : public Component, public ILayoutElement {
  public:
   bool ignoreLayout() const { return ignoreLayout_; }

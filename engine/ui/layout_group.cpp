@@ -183,7 +183,9 @@ namespace {
 
 void LayOut(RectTransform& rect, RectAxis axis) {
   const GameObject& object = rect.gameObject();
-  if (auto* fitter = object.GetComponent<ContentSizeFitter>(); fitter != nullptr && fitter->enabled()) fitter->SetLayout(axis);
+  for (const auto& component : object.components())
+    if (auto* fitter = dynamic_cast<ILayoutSelfController*>(component.get()); fitter != nullptr && component->enabled())
+      fitter->SetLayout(axis);
   for (const auto& component : object.components())
     if (auto* group = dynamic_cast<LayoutGroup*>(component.get()); group != nullptr && group->enabled()) group->SetLayout(axis);
   for (Transform* child : rect.transform().children()) {

@@ -168,7 +168,7 @@ class GridLayoutGroup final : public LayoutGroup {
 };
 
 // Sizes its own rectangle to its minimum or preferred layout size on the chosen axes.
-class ContentSizeFitter final : public Component {
+class ContentSizeFitter final : public Component, public ILayoutSelfController {
  public:
   enum class FitMode { Unconstrained, MinSize, PreferredSize };
 
@@ -177,7 +177,7 @@ class ContentSizeFitter final : public Component {
   FitMode verticalFit() const { return verticalFit_; }
   void SetVerticalFit(FitMode fit) { Set(verticalFit_, fit); }
 
-  void SetLayout(RectAxis axis);
+  void SetLayout(RectAxis axis) override;
 
   template <class V>
   void visit(V& v) {
