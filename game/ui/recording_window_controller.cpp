@@ -2,6 +2,7 @@
 
 #include "engine/core/time.h"
 #include "framework/update/update_layer_extensions.h"
+#include "framework/update/update_layers_manager.h"
 #include "game/ui/boss_level_completed_ui_parameters.h"
 #include "game/ui/boss_level_failed_ui_no_reward_parameters.h"
 #include "game/ui/boss_level_failed_ui_parameters.h"
@@ -38,7 +39,8 @@ RecordingWindowController::RecordingWindowController(bool answerWithDefaultButto
 
 RecordingWindowController::~RecordingWindowController() {
   if (Current() == this) SetCurrent(nullptr);
-  framework::RemoveFromUpdate(framework::EUpdateLayer::UnscaledTime, this);
+  if (framework::UpdateLayersManager::Instance() != nullptr)
+    framework::RemoveFromUpdate(framework::EUpdateLayer::UnscaledTime, this);
 }
 
 void RecordingWindowController::ChangeScreenUITo(EWindow window, std::shared_ptr<UIWindowParameters> parameters,
@@ -128,6 +130,7 @@ void RecordingWindowController::Answer(const Opening& opening) {
       break;
     case EWindow::CountdownScreenUI:
     case EWindow::GameplayScreenUI:
+    case EWindow::GameOverScreenUI:
       break;
   }
 }

@@ -18,6 +18,7 @@ std::string_view WindowName(EWindow window) {
     case EWindow::BossLevelFailedUINoReward: return "BossLevelFailedUINoReward";
     case EWindow::BossUnlockScreenUI: return "BossUnlockScreenUI";
     case EWindow::LevelTransitionWindowUI: return "LevelTransitionWindowUI";
+    case EWindow::GameOverScreenUI: return "GameOverScreenUI";
   }
   return "";
 }

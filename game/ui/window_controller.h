@@ -25,6 +25,7 @@ enum class EWindow {
   BossLevelFailedUINoReward,
   BossUnlockScreenUI,
   LevelTransitionWindowUI,
+  GameOverScreenUI,
 };
 
 std::string_view WindowName(EWindow window);

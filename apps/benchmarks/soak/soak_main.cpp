@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "apps/benchmarks/support/race_field.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -76,6 +77,8 @@ int main(int argc, char** argv) {
   {
     engine::Engine engine;
     engine::ResourceStore store;
+    // The sound mixes as in the game without a device; unmixed, pooled sounds would never end.
+    engine::AudioSystem audio(engine, engine::AudioOutput::Offline);
     engine::ScriptedInputSource input;
     engine::InputSystem inputSystem(input);
     input.Add(0.0, engine::InputEvent::ScreenSize(kScreenWidth, kScreenHeight));

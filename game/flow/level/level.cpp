@@ -209,6 +209,10 @@ void Level::ToggleCameraMode() {
     animator->SetCameraBehaviour(std::move(follow));
 }
 
+void Level::ShowLevelFaileScreenUI() {
+  if (IWindowController* windows = IWindowController::Current()) windows->ChangeScreenUITo(EWindow::GameOverScreenUI, nullptr, false);
+}
+
 framework::Callback<void()> Level::Step(void (Level::*step)()) {
   return [weak = weak_from_this(), step] {
     if (const std::shared_ptr<Level> level = weak.lock()) (level.get()->*step)();

@@ -42,6 +42,8 @@ class Level : public std::enable_shared_from_this<Level> {
 
   std::shared_ptr<CameraBehaviourBase> CreateFollowCameraBehaviour(bool isFirstPerson) const;
   void ToggleCameraMode();
+  // The game-over screen as the current screen, with no record. Nothing in the race calls it.
+  static void ShowLevelFaileScreenUI();
 
  private:
   explicit Level(const LevelConfig& levelConfig);

@@ -8,6 +8,7 @@
 #include "game/data/the.h"
 #include "game/flow/boss/boss_fight_helper.h"
 #include "game/flow/level/level.h"
+#include "game/flow/level/race_setup.h"
 
 namespace game {
 namespace {
@@ -68,6 +69,10 @@ void LevelChanger::StartCurrentLevel() {
   const int index = CurrentLevelIndex();
   engine::Log::Info(engine::Format("Starting Level: {0}", index + 1));
   if (levelConfig == nullptr) return;
+  if (!RaceSetup::HasUsableRoad()) {
+    engine::Log::Error(engine::Format("Level {0} has no usable road: the race does not start", levelConfig->levelPrefabName));
+    return;
+  }
   The::EventManager().LevelStarting.Invoke(index);
   Level::Start(*levelConfig);
   The::PlayerProfile()->OnLevelStart(index);
