@@ -12,6 +12,7 @@
 #include "engine/core/component.h"
 #include "engine/core/routine.h"
 #include "game/data/startup/initialization_process.h"
+#include "game/flow/main_scene.h"
 
 namespace game {
 
@@ -25,7 +26,7 @@ class EnterPoint final : public engine::Component {
   // publisher SDK starts, the main scene becomes known and the boot scene gets its EnterPoint.
   static EnterPoint& Boot();
 
-  std::string SceneToLoad = "MainScene";
+  std::string SceneToLoad = kMainSceneName;
 
  protected:
   void OnCreate() override;

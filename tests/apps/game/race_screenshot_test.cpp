@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "engine/render/png_codec.h"
@@ -37,9 +38,12 @@ float Share(const engine::Texture2D& shot, float x0, float x1, float top0, float
 TEST(RaceScreenshot, TheRaceShowsSkyRoadAndThePlayersCar) {
   const std::string file = testing::TempDir() + "race_screenshot.png";
   std::remove(file.c_str());
+  // A fresh data folder: the first level of a new player, and the player's own saves left alone.
+  const std::filesystem::path data = std::filesystem::path(testing::TempDir()) / "race_screenshot_data";
+  std::filesystem::remove_all(data);
   // Leak checks are off for the child: the software GL driver keeps its allocations to the end.
   const std::string command = std::string("env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy LSAN_OPTIONS=detect_leaks=0 \"") + RACE_GAME_BINARY +
-                              "\" --screenshot \"" + file + "\" --frames 600 > /dev/null 2>&1";
+                              "\" --screenshot \"" + file + "\" --frames 600 --data-dir \"" + data.string() + "\" > /dev/null 2>&1";
   ASSERT_EQ(std::system(command.c_str()), 0);
   const auto shot = engine::LoadPng(file);
   ASSERT_NE(shot, nullptr);

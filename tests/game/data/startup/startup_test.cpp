@@ -20,7 +20,12 @@
 #include "game/progression/ads/ads_controller.h"
 #include "game/progression/store_parameters.h"
 #include "game/progression/store_product_manager.h"
+#include "game/flow/camera/camera_animator.h"
+#include "game/flow/camera/camera_blur.h"
+#include "game/flow/level/level_changer.h"
 #include "game/race/cars/player_car_actor.h"
+#include "game/race/obstacles/race_track_obstacles_register.h"
+#include "game/race/track/race_track_distances_calculator.h"
 #include "game/race/track/level_prefab_config.h"
 #include "game/race/input/input_controller.h"
 #include "tests/game/data/startup/startup_fixture.h"
@@ -75,8 +80,15 @@ TEST_F(StartupTest, FreshStartBuildsEverythingInOrderAndRunsIntoTheFirstRace) {
     EXPECT_EQ(&The::AdsController(), &game::AdsController::Instance());
     EXPECT_FLOAT_EQ(game::Constants::DefaultFixedDeltaTime(), engine::Time::fixedDeltaTime());
 
+    // The locator reaches the scene's components and the race in progress.
     EXPECT_NE(The::PlayerCar(), nullptr);
     EXPECT_NE(The::LevelPrefabConfig(), nullptr);
+    EXPECT_NE(The::RaceTrackDistancesCalculator(), nullptr);
+    EXPECT_NE(The::CameraAnimator(), nullptr);
+    EXPECT_NE(The::CameraBlur(), nullptr);
+    EXPECT_EQ(&The::GameMusicPlayer(), &game::GameMusicPlayer::Instance());
+    EXPECT_EQ(&The::RaceTrackObstaclesRegister(), &game::RaceTrackObstaclesRegister::Instance());
+    EXPECT_EQ(The::LevelChanger().CurrentLevelIndex(), 0);
     EXPECT_EQ(levelsLoaded, 1);
     EXPECT_EQ(racesStarted, 1);
   });
