@@ -21,3 +21,6 @@ class WidgetsTest : public UiTest {
 };
 
 }  // namespace test
+
+// The rectangle builder moved out of UiTest; the widget tests call it unqualified.
+using test::MakeRect;

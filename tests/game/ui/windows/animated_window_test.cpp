@@ -87,7 +87,7 @@ TEST_F(AnimatedWindowTest, AHideDuringTheShowStopsTheShowFromFinishing) {
 }
 
 TEST_F(AnimatedWindowTest, AWindowWithoutAnimatorOrRaycasterShowsAndHidesAtOnce) {
-  auto& rect = MakeRect(*windowsLayer, "Bare", {0, 0}, {100, 100});
+  auto& rect = test::MakeRect(*windowsLayer, "Bare", {0, 0}, {100, 100});
   auto* window = rect.gameObject().AddComponent<test::ScreenB>();
   window->name = "Bare";
   window->Show(nullptr);
