@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/anim/anim_components.h"
 #include "engine/anim/animator.h"
 #include "engine/resources/resource_store.h"
 #include "engine/resources/template.h"
@@ -21,6 +22,7 @@ class GameWidgetsTest : public WidgetsTest {
     WidgetsTest::SetUp();
     engine::RegisterUiComponents();
     engine::RegisterUiClipProperties();
+    engine::RegisterAnimComponents();
     game::RegisterWidgetComponents();
     game::PlayerProfile::Set(std::make_unique<game::PlayerProfile>());
     canvas = &MakeCanvas("UI");
