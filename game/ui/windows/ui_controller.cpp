@@ -130,15 +130,20 @@ void UIController::HidePopupNamed(std::string_view name) const {
   if (UIWindowBase* window = GetWindow(name)) window->Hide();
 }
 
+UIController::Action UIController::HidePopupThen(std::string_view name, Action then) {
+  engine::Ref<UIController> self = this;
+  return [self, name = std::string(name), then = std::move(then)] {
+    if (self) self->HidePopupNamed(name);
+    if (then) then();
+  };
+}
+
 void UIController::ShowNoMoneyPopup(NotEnoughMoneyScreenUIParameters::Mode mode, Action onFinish) {
   auto parameters = std::make_shared<NotEnoughMoneyScreenUIParameters>();
   parameters->mode = mode;
   parameters->isStoreEnabled = AnyLevelPlayed();
+  parameters->onFinish = HidePopupThen("NotEnoughMoneyScreenUI", onFinish);
   engine::Ref<UIController> self = this;
-  parameters->onFinish = [self, onFinish] {
-    if (self) self->HidePopupNamed("NotEnoughMoneyScreenUI");
-    if (onFinish) onFinish();
-  };
   parameters->onGoStore = [self, onFinish] {
     if (!self) return;
     self->HidePopupNamed("NotEnoughMoneyScreenUI");
@@ -149,11 +154,7 @@ void UIController::ShowNoMoneyPopup(NotEnoughMoneyScreenUIParameters::Mode mode,
 
 void UIController::ShowStoreUI(Action onFinish) {
   auto parameters = std::make_shared<StoreScreenUIParameters>();
-  engine::Ref<UIController> self = this;
-  parameters->onFinish = [self, onFinish] {
-    if (self) self->HidePopupNamed("StoreScreenUI");
-    if (onFinish) onFinish();
-  };
+  parameters->onFinish = HidePopupThen("StoreScreenUI", std::move(onFinish));
   ShowPopupNamed("StoreScreenUI", std::move(parameters));
 }
 
@@ -161,11 +162,7 @@ void UIController::ShowBossUnlockPopup(Action onFinish) {
   auto parameters = std::make_shared<BossUnlockScreenUIParameters>();
   parameters->boss = BossFightHelper::CurrentBoss();
   parameters->rewardAmount = BossFightHelper::CurrencyReward();
-  engine::Ref<UIController> self = this;
-  parameters->onFinish = [self, onFinish] {
-    if (self) self->HidePopupNamed("BossUnlockScreenUI");
-    if (onFinish) onFinish();
-  };
+  parameters->onFinish = HidePopupThen("BossUnlockScreenUI", std::move(onFinish));
   ShowPopupNamed("BossUnlockScreenUI", std::move(parameters));
 }
 

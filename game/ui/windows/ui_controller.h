@@ -91,6 +91,8 @@ class UIController : public framework::ComponentWithStaticReference<UIController
   void SwitchTo(UIWindowBase* newUI, const std::shared_ptr<UIWindowParameters>& parameters);
   void ShowPopupNamed(std::string_view name, std::shared_ptr<UIWindowParameters> parameters);
   void HidePopupNamed(std::string_view name) const;
+  // The popup's own hide first, then the caller's callback.
+  Action HidePopupThen(std::string_view name, Action then);
 
   engine::Ref<engine::Camera> m_UICamera;
   engine::Ref<engine::RectTransform> windowsLayer;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "game/data/profile/player_profile.h"
+#include "game/ui/store_screen_ui_parameters.h"
 #include "tests/game/ui/windows/window_fixture.h"
 
 namespace {
@@ -128,6 +130,40 @@ TEST_F(UIControllerTest, PopupsShowOverTheScreenAndAMissingOneIsLogged) {
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "[UIController] No window DerivedA to show as a popup"));
   controller->ShowNoMoneyPopup(game::NotEnoughMoneyScreenUIParameters::Mode::Currency, nullptr);
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "No window NotEnoughMoneyScreenUI"));
+}
+
+TEST_F(UIControllerTest, TheNoMoneyPopupLeadsToTheStoreAndEachHidesItselfBeforeTheCallersCallback) {
+  engine::Destroy(&controller->gameObject());
+  Frame();
+  auto& noMoney = AddWindow<test::NoMoneyStub>("NoMoney");
+  auto& storeWindow = AddWindow<test::StoreStub>("Store");
+  game::UIController& scene = MakeController();
+  game::PlayerProfile::Set(std::make_unique<game::PlayerProfile>());
+
+  bool popupHiddenFirst = false;
+  int finished = 0;
+  scene.ShowNoMoneyPopup(game::NotEnoughMoneyScreenUIParameters::Mode::PremiumCurrency, [&] {
+    ++finished;
+    popupHiddenFirst = !storeWindow.IsShowed();
+  });
+  Settle();
+  auto* record = dynamic_cast<game::NotEnoughMoneyScreenUIParameters*>(noMoney.parameters.get());
+  ASSERT_NE(nullptr, record);
+  EXPECT_EQ(game::NotEnoughMoneyScreenUIParameters::Mode::PremiumCurrency, record->mode);
+  EXPECT_FALSE(record->isStoreEnabled) << "no level played yet";
+
+  record->onGoStore();
+  EXPECT_FALSE(noMoney.IsShowed());
+  Settle();
+  EXPECT_FALSE(noMoney.IsActive());
+  EXPECT_TRUE(storeWindow.IsShowed());
+  auto* store = dynamic_cast<game::StoreScreenUIParameters*>(storeWindow.parameters.get());
+  ASSERT_NE(nullptr, store);
+  store->onFinish();
+  EXPECT_EQ(1, finished);
+  EXPECT_TRUE(popupHiddenFirst) << "the store's hide comes before the caller's callback";
+  EXPECT_EQ(nullptr, scene.CurrentUI()) << "popups leave the current screen alone";
+  game::PlayerProfile::Set(nullptr);
 }
 
 // Stands in for the recording controller: what the flow opens that this scene has no window for.

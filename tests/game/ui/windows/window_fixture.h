@@ -70,6 +70,8 @@ class ScreenC : public JournalWindow {};
 class PopupP : public JournalWindow {};
 class DerivedA : public ScreenA {};  // registered under its own class only
 class StartScreenStub : public JournalWindow {};
+class NoMoneyStub : public JournalWindow {};
+class StoreStub : public JournalWindow {};
 
 class WindowsTest : public UiTest {
  protected:
@@ -86,6 +88,8 @@ class WindowsTest : public UiTest {
     engine::RegisterTemplateComponent<PopupP, JournalWindow>("PopupP");
     engine::RegisterTemplateComponent<DerivedA, ScreenA>("DerivedA");
     engine::RegisterTemplateComponent<StartScreenStub, JournalWindow>("StartScreenUI");
+    engine::RegisterTemplateComponent<NoMoneyStub, JournalWindow>("NotEnoughMoneyScreenUI");
+    engine::RegisterTemplateComponent<StoreStub, JournalWindow>("StoreScreenUI");
     controllerAsset = store.Load<engine::AnimatorController>("UI/Animations/Window");
     ASSERT_TRUE(controllerAsset) << "the window animator controller ships in assets/UI/Animations";
     root = &MakeCanvas("UI");
