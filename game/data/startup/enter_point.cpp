@@ -10,6 +10,7 @@
 #include "framework/update/updates_system.h"
 #include "game/data/parameters/constants.h"
 #include "game/data/profile/player_profile.h"
+#include "game/data/settings/haptics_settings_output.h"
 #include "game/data/settings/player_settings.h"
 #include "game/data/settings/sound_manager_settings_output.h"
 #include "game/data/startup/device_tier_resolver.h"
@@ -40,6 +41,7 @@ void EnterPoint::OnCreate() {
 
   framework::SoundManager::Create(framework::GetUpdater(EUpdateLayer::Sounds));
   ConnectSoundManagerToSettings();
+  ConnectHapticsToSettings();
   // The visual-effects manager joins here, on the Effects layer, once it exists.
 
   framework::AddToUpdate(EUpdateLayer::Input, &InputController::Instance());
