@@ -11,20 +11,6 @@
 namespace engine {
 namespace {
 
-struct Quad {
-  Rect rect;
-  Rect uv;
-};
-
-void AddRect(UiMesh& mesh, const Texture* texture, const Rect& r, const Rect& uv, Color32 c) {
-  if (r.width <= 0.0f || r.height <= 0.0f) return;
-  const UiVertex corners[4] = {{{r.xMin(), r.yMin()}, {uv.xMin(), uv.yMin()}, c},
-                               {{r.xMin(), r.yMax()}, {uv.xMin(), uv.yMax()}, c},
-                               {{r.xMax(), r.yMax()}, {uv.xMax(), uv.yMax()}, c},
-                               {{r.xMax(), r.yMin()}, {uv.xMax(), uv.yMin()}, c}};
-  mesh.AddQuad(texture, corners);
-}
-
 // A triangle as a quad whose last two corners coincide (the pass draws quads only).
 void AddTriangle(UiMesh& mesh, const Texture* texture, const Rect& r, const Rect& uv, Color32 c, Vector2 a, Vector2 b,
                  Vector2 d) {
@@ -157,39 +143,31 @@ void Image::PopulateMesh(UiMesh& mesh) {
     for (int y = 0; y < 3; ++y)
       for (int x = 0; x < 3; ++x) {
         if (x == 1 && y == 1 && !fillCenter_) continue;
-        AddRect(mesh, texture, Rect::MinMaxRect(xs[x], ys[y], xs[x + 1], ys[y + 1]),
+        mesh.AddRect(texture, Rect::MinMaxRect(xs[x], ys[y], xs[x + 1], ys[y + 1]),
                 Rect::MinMaxRect(us[x], vs[y], us[x + 1], vs[y + 1]), c);
       }
     return;
   }
 
   if (type_ != ImageType::Filled || fillAmount_ >= 1.0f) {
-    AddRect(mesh, texture, r, uv, c);
+    mesh.AddRect(texture, r, uv, c);
     return;
   }
   if (fillAmount_ <= 0.0f) return;
   const float a = fillAmount_;
   switch (fillMethod_) {
-    case FillMethod::Horizontal: {
-      Rect part = r, partUv = uv;
-      part.width = r.width * a;
-      partUv.width = uv.width * a;
-      if (fillOrigin_ == 1) {
-        part.x = r.xMax() - part.width;
-        partUv.x = uv.xMax() - partUv.width;
-      }
-      AddRect(mesh, texture, part, partUv, c);
-      return;
-    }
+    case FillMethod::Horizontal:
     case FillMethod::Vertical: {
+      // The filled part from the origin edge: left or right, bottom or top.
+      const bool vertical = fillMethod_ == FillMethod::Vertical;
       Rect part = r, partUv = uv;
-      part.height = r.height * a;
-      partUv.height = uv.height * a;
+      (vertical ? part.height : part.width) *= a;
+      (vertical ? partUv.height : partUv.width) *= a;
       if (fillOrigin_ == 1) {
-        part.y = r.yMax() - part.height;
-        partUv.y = uv.yMax() - partUv.height;
+        (vertical ? part.y : part.x) = vertical ? r.yMax() - part.height : r.xMax() - part.width;
+        (vertical ? partUv.y : partUv.x) = vertical ? uv.yMax() - partUv.height : uv.xMax() - partUv.width;
       }
-      AddRect(mesh, texture, part, partUv, c);
+      mesh.AddRect(texture, part, partUv, c);
       return;
     }
     case FillMethod::Radial90: {

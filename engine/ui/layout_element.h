@@ -70,13 +70,15 @@ class LayoutElement final : public Component, public ILayoutElement {
   float flexibleWidth_ = -1.0f, flexibleHeight_ = -1.0f;
 };
 
-// The combined values of every enabled element on a rectangle's object (the highest priority
+// The combined values of every enabled element (and text label) on a rectangle's object (the highest priority
 // that gives a value of 0 or more wins; none: 0 for min and preferred, 0 for flexible). The
 // preferred size is at least the minimum.
 namespace LayoutUtility {
 float GetMinSize(const RectTransform& rect, RectAxis axis);
 float GetPreferredSize(const RectTransform& rect, RectAxis axis);
 float GetFlexibleSize(const RectTransform& rect, RectAxis axis);
+// The preferred size of a component that is a layout element (text labels included); false for others.
+bool NaturalSize(const Component& component, Vector2& size);
 // True when a LayoutElement on the object says to leave it out of its parent's layout.
 bool IgnoresLayout(const RectTransform& rect);
 }  // namespace LayoutUtility

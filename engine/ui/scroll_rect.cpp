@@ -162,20 +162,12 @@ void ScrollRect::OnDrag(PointerEventData& data) {
 
 void ScrollRect::OnEndDrag(PointerEventData&) { dragging_ = false; }
 
-float ScrollRect::horizontalNormalizedPosition() const {
+float ScrollRect::NormalizedPosition(int axis) const {
   Bounds2 view, content;
   GetBounds(view, content);
-  const float hidden = content.size().x - view.size().x;
-  if (hidden <= 0.0f) return view.min.x > content.min.x ? 1.0f : 0.0f;
-  return (view.min.x - content.min.x) / hidden;
-}
-
-float ScrollRect::verticalNormalizedPosition() const {
-  Bounds2 view, content;
-  GetBounds(view, content);
-  const float hidden = content.size().y - view.size().y;
-  if (hidden <= 0.0f) return view.min.y > content.min.y ? 1.0f : 0.0f;
-  return (view.min.y - content.min.y) / hidden;
+  const float hidden = At(content.size(), axis) - At(view.size(), axis);
+  if (hidden <= 0.0f) return At(view.min, axis) > At(content.min, axis) ? 1.0f : 0.0f;
+  return (At(view.min, axis) - At(content.min, axis)) / hidden;
 }
 
 void ScrollRect::SetNormalizedPosition(float value, int axis) {
@@ -197,16 +189,10 @@ void ScrollRect::SetNormalizedPosition(float value, int axis) {
   velocity_ = Vector2::zero;
 }
 
-bool ScrollRect::horizontalScrollbarNeeded() const {
+bool ScrollRect::ScrollbarNeeded(int axis) const {
   Bounds2 view, content;
   GetBounds(view, content);
-  return content.size().x > view.size().x + 0.01f;
-}
-
-bool ScrollRect::verticalScrollbarNeeded() const {
-  Bounds2 view, content;
-  GetBounds(view, content);
-  return content.size().y > view.size().y + 0.01f;
+  return At(content.size(), axis) > At(view.size(), axis) + 0.01f;
 }
 
 }  // namespace engine

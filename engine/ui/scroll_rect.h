@@ -42,14 +42,14 @@ class ScrollRect final : public Component,
   bool dragging() const { return dragging_; }
 
   // 0 at the left / bottom end, 1 at the right / top end.
-  float horizontalNormalizedPosition() const;
+  float horizontalNormalizedPosition() const { return NormalizedPosition(0); }
   void SetHorizontalNormalizedPosition(float value) { SetNormalizedPosition(value, 0); }
-  float verticalNormalizedPosition() const;
+  float verticalNormalizedPosition() const { return NormalizedPosition(1); }
   void SetVerticalNormalizedPosition(float value) { SetNormalizedPosition(value, 1); }
   Vector2 normalizedPosition() const { return {horizontalNormalizedPosition(), verticalNormalizedPosition()}; }
   // The content is larger than the viewport along that axis (a scrollbar would show).
-  bool horizontalScrollbarNeeded() const;
-  bool verticalScrollbarNeeded() const;
+  bool horizontalScrollbarNeeded() const { return ScrollbarNeeded(0); }
+  bool verticalScrollbarNeeded() const { return ScrollbarNeeded(1); }
   void StopMovement() { velocity_ = Vector2::zero; }
   // Raised with the normalized position whenever the content moved.
   Event<Vector2>& onValueChanged() { return onValueChanged_; }
@@ -89,6 +89,8 @@ class ScrollRect final : public Component,
   Vector2 CalculateOffset(Vector2 delta) const;
   void SetContentPosition(Vector2 position);
   void SetNormalizedPosition(float value, int axis);
+  float NormalizedPosition(int axis) const;
+  bool ScrollbarNeeded(int axis) const;
   bool LocalCursor(const PointerEventData& data, Vector2& local) const;
 
   Ref<RectTransform> content_;

@@ -39,6 +39,7 @@ void UiBatcher::Build(const std::vector<UiItem>& items, Vector2 screen) {
     const Graphic* graphic = item.graphic.get();
     if (graphic == nullptr || item.alpha <= 0.0f) continue;
     const Matrix4x4& m = graphic->transform().localToWorldMatrix();
+    const Camera* camera = item.camera.get();
     const UiMesh& mesh = graphic->mesh();
     const Rect& visible = item.clipped ? item.clip : screenRect;
     for (const UiMesh::Run& run : mesh.runs()) {
@@ -48,8 +49,8 @@ void UiBatcher::Build(const std::vector<UiItem>& items, Vector2 screen) {
       for (uint32_t v = run.firstVertex; v < run.firstVertex + run.vertexCount; ++v) {
         const Vector2 p = mesh.vertices()[v].position;
         Vector3 world = m.MultiplyPoint3x4({p.x, p.y, 0.0f});
-        if (item.camera != nullptr) {
-          world = item.camera->WorldToScreenPoint(world);
+        if (camera != nullptr) {
+          world = camera->WorldToScreenPoint(world);
           behind = behind || world.z <= 0.0f;
         }
         positions_.push_back({world.x, world.y});

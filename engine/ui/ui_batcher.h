@@ -19,9 +19,11 @@ class Graphic;
 class GraphicRaycaster;
 
 struct UiItem {
+  // Handles: hits are tested in the next frame's input phase, after objects may have gone.
   Ref<Graphic> graphic;
-  const GraphicRaycaster* raycaster = nullptr;
-  const Camera* camera = nullptr;  // world-space canvases
+  Ref<const GraphicRaycaster> raycaster;
+  Ref<const Camera> camera;  // world-space canvases
+  bool worldSpace = false;  // then nothing without its camera
   float alpha = 1.0f;
   bool blocksRaycasts = true;
   bool clipped = false;

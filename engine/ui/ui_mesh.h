@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/math/color.h"
+#include "engine/math/rect.h"
 #include "engine/math/vector2.h"
 
 namespace engine {
@@ -34,6 +35,15 @@ class UiMesh {
       runs_.push_back({texture, static_cast<uint32_t>(vertices_.size()), 0});
     vertices_.insert(vertices_.end(), corners, corners + 4);
     runs_.back().vertexCount += 4;
+  }
+  // An axis-aligned quad with its uv rectangle; nothing for an empty rectangle.
+  void AddRect(const Texture* texture, const Rect& r, const Rect& uv, Color32 c) {
+    if (r.width <= 0.0f || r.height <= 0.0f) return;
+    const UiVertex corners[4] = {{{r.xMin(), r.yMin()}, {uv.xMin(), uv.yMin()}, c},
+                                 {{r.xMin(), r.yMax()}, {uv.xMin(), uv.yMax()}, c},
+                                 {{r.xMax(), r.yMax()}, {uv.xMax(), uv.yMax()}, c},
+                                 {{r.xMax(), r.yMin()}, {uv.xMax(), uv.yMin()}, c}};
+    AddQuad(texture, corners);
   }
   // Keeps the capacity, so a graphic rebuilt at the same size allocates nothing.
   void Clear() {

@@ -85,9 +85,8 @@ void UiSystem::Leave(Canvas& canvas) {
     if (it == system->canvases_.end()) continue;
     system->enableOrder_.erase(system->enableOrder_.begin() + (it - system->canvases_.begin()));
     system->canvases_.erase(it);
-    system->units_.clear();
-    system->items_.clear();  // rebuilt by the next pass
-    system->lastVisualHash_ = ~system->lastVisualHash_;
+    std::erase_if(system->units_, [&](const Unit& unit) { return unit.canvas == &canvas; });
+    system->lastVisualHash_ = ~system->lastVisualHash_;  // batch again at the next pass
     if (system->canvases_.empty()) {
       system->idle_ = true;
       system->DestroyIfIdle();
@@ -227,7 +226,7 @@ void UiSystem::Walk(RectTransform& rect, const Rect& parentRect, const Canvas& u
       ++stats_.rebuiltMeshes;
       meshesChanged_ = true;
     }
-    items_.push_back({graphic, state.raycaster, state.camera, state.alpha, state.blocks, state.clipped, state.clip, state.unit});
+    items_.push_back({graphic, state.raycaster, state.camera, state.camera != nullptr, state.alpha, state.blocks, state.clipped, state.clip, state.unit});
     const Color tint = graphic->transitionTint();
     visualHash_ = Mix(Mix(Mix(visualHash_, reinterpret_cast<uintptr_t>(graphic)), graphic->transform().worldChangeCount()),
                       Bits(state.alpha) ^ (Bits(tint.r) << 1) ^ (Bits(tint.g) << 2) ^ (Bits(tint.b) << 3) ^ (Bits(tint.a) << 4));
@@ -242,9 +241,8 @@ void UiSystem::Walk(RectTransform& rect, const Rect& parentRect, const Canvas& u
 
 void UiSystem::NoteNaturalSize(Graphic& graphic) {
   // A graphic whose natural size changed (a new text, another sprite) moves its layout.
-  const auto* element = dynamic_cast<const ILayoutElement*>(&graphic);
-  if (element == nullptr) return;
-  const Vector2 natural{element->preferredWidth(), element->preferredHeight()};
+  Vector2 natural;
+  if (!LayoutUtility::NaturalSize(graphic, natural)) return;
   if (natural != graphic.naturalSize_) {
     graphic.naturalSize_ = natural;
     layoutElementDirty_ = true;
@@ -322,14 +320,17 @@ void UiSystem::RunPass() {
 bool UiSystem::Hit(const UiItem& item, Vector2 point) const {
   const Graphic* graphic = item.graphic.get();
   if (graphic == nullptr || !graphic->raycastTarget() || !item.blocksRaycasts || !graphic->isActiveAndEnabled()) return false;
-  if (item.raycaster == nullptr || !item.raycaster->isActiveAndEnabled()) return false;
+  const GraphicRaycaster* raycaster = item.raycaster.get();
+  if (raycaster == nullptr || !raycaster->isActiveAndEnabled()) return false;
+  const Camera* camera = item.camera.get();
+  if (camera == nullptr && item.worldSpace) return false;  // its camera is gone
   if (item.clipped && !item.clip.Contains(point)) return false;
   const RectTransform* rect = graphic->rectTransform();
   if (rect == nullptr) return false;
   Vector3 corners[4];
   rect->GetWorldCorners(corners);
-  if (item.camera != nullptr)
-    for (Vector3& c : corners) c = item.camera->WorldToScreenPoint(c);
+  if (camera != nullptr)
+    for (Vector3& c : corners) c = camera->WorldToScreenPoint(c);
   // Inside the quad (corners in order around it), whichever way it winds.
   float sign = 0.0f;
   for (int i = 0; i < 4; ++i) {
@@ -355,9 +356,9 @@ bool UiSystem::IsTopmost(const Canvas& canvas) const {
   for (size_t u = 0; u < units_.size(); ++u) {
     Canvas* unit = units_[u].canvas;
     if (!unit->isActiveAndEnabled()) continue;
-    std::vector<Canvas*> found;
-    unit->gameObject().GetComponentsInChildren(found);
-    for (Canvas* c : found) {
+    found_.clear();
+    unit->gameObject().GetComponentsInChildren(found_);
+    for (Canvas* c : found_) {
       if (!c->isActiveAndEnabled() || c->GetComponent<GraphicRaycaster>() == nullptr) continue;
       if (c != unit && c->drawsOnItsOwn()) continue;  // its own unit
       top = c;

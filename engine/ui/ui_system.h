@@ -100,6 +100,7 @@ class UiSystem final : public UiOverlay {
   int nextEnableOrder_ = 0;
   std::vector<Unit> units_;
   std::vector<UiItem> items_;
+  mutable std::vector<Canvas*> found_;
   UiBatcher batcher_;
   EventSystem events_;
   Stats stats_;

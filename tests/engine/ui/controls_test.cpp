@@ -8,6 +8,8 @@
 
 namespace {
 
+using test::MakeRect;
+
 using engine::Toggle;
 using engine::Vector2;
 

@@ -13,6 +13,8 @@
 
 namespace {
 
+using test::MakeRect;
+
 using engine::Image;
 using engine::Rect;
 using engine::SpriteAtlas;

@@ -6,6 +6,8 @@
 
 namespace {
 
+using test::MakeRect;
+
 using engine::LayoutElement;
 using engine::Rect;
 using engine::RectTransform;

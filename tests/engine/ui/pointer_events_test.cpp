@@ -10,6 +10,8 @@
 
 namespace {
 
+using test::MakeRect;
+
 using engine::Button;
 using engine::Vector2;
 

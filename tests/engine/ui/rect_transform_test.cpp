@@ -7,6 +7,8 @@
 
 namespace {
 
+using test::MakeRect;
+
 using engine::RectTransform;
 using engine::Vector2;
 using engine::Vector3;
@@ -74,6 +76,10 @@ TEST_F(RectTransformTest, SizeAlongAnAxisKeepsTheAnchorsAndSizeChangesAreReporte
   Frame();
   EXPECT_EQ(1, changes);
   EXPECT_FLOAT_EQ(300.0f, bar.rect().width);
+
+  bar.SetAnchoredPosition({0, 500});
+  engine::Canvas::ForceUpdateCanvases();  // positions now, not at the next frame's pass
+  EXPECT_FLOAT_EQ(500.0f, bar.transform().position().y);
 }
 
 TEST_F(RectTransformTest, ScreenPointsConvertToRectanglesWithAndWithoutACamera) {

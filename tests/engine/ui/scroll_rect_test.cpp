@@ -8,6 +8,8 @@
 
 namespace {
 
+using test::MakeRect;
+
 using engine::RectTransform;
 using engine::ScrollRect;
 using engine::Vector2;

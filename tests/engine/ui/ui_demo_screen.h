@@ -1,9 +1,10 @@
 #pragma once
 // A typical screen for batching tests and the benchmark: a background, a header row of 5
 // buttons, a grid of 15 more, a column of 20 labels and a scroll list of `rows` rows (a panel and
-// a label each) in a clipped viewport. Labels are images on a second page standing in for
-// glyphs, so the screen has the two pages that text and sprites make.
+// a label each) in a clipped viewport. Labels are text labels in the game's default font (a
+// resource store must be current), so sprites and glyph pages mix as on the game's screens.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -15,19 +16,20 @@
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
+#include "engine/ui/text_label.h"
+#include "tests/engine/ui/ui_builders.h"
 
 namespace test {
 
 struct UiDemoScreen {
-  std::shared_ptr<engine::Sprite> panel, glyphs;
-  std::vector<engine::Image*> labels;  // on buttons and in the column
+  std::shared_ptr<engine::Sprite> panel;
+  std::vector<engine::TextLabel*> labels;  // on buttons and in the column
   std::vector<engine::Button*> buttons;
   engine::ScrollRect* scroll = nullptr;
   engine::RectTransform* content = nullptr;
 
   UiDemoScreen(engine::Canvas& canvas, int rows) {
     panel = MakeSprite("Sprites", {40, 60, 200, 255});
-    glyphs = MakeSprite("Glyphs", {255, 255, 255, 255});
     Image(canvas, "Background", {0, 0}, {0, 0}, {0, 0}, {1, 1}, panel);
     auto& header = Rect(canvas, "Header", {0, -20}, {-40, 160}, {0, 1}, {1, 1}, {0.5f, 1});
     auto* row = header.gameObject().AddComponent<engine::HorizontalLayoutGroup>();
@@ -45,7 +47,7 @@ struct UiDemoScreen {
     column->SetSpacing(5);
     column->SetChildControlHeight(true);
     column->SetChildControlWidth(true);
-    for (int i = 0; i < 20; ++i) labels.push_back(&Image(columnArea, "Label", {0, 0}, {0, 40}, {0.5f, 0.5f}, {0.5f, 0.5f}, glyphs));
+    for (int i = 0; i < 20; ++i) labels.push_back(&Text(columnArea, "Label", {0, 0}, {0, 40}, {0.5f, 0.5f}, {0.5f, 0.5f}, "Label " + std::to_string(i)));
 
     auto& view = Rect(canvas, "Scroll", {-20, 200}, {700, 900}, {1, 0}, {1, 0}, {1, 0});
     view.gameObject().AddComponent<engine::RectMask2D>();
@@ -61,7 +63,7 @@ struct UiDemoScreen {
         engine::ContentSizeFitter::FitMode::PreferredSize);
     for (int i = 0; i < rows; ++i) {
       engine::Image& rowPanel = Image(*content, "Row", {0, 0}, {0, 80}, {0.5f, 0.5f}, {0.5f, 0.5f}, panel);
-      Image(rowPanel, "Text", {20, 0}, {300, 40}, {0, 0.5f}, {0, 0.5f}, glyphs).SetRaycastTarget(false);
+      Text(rowPanel, "Text", {170, 0}, {300, 40}, {0, 0.5f}, {0, 0.5f}, "Row " + std::to_string(i));
     }
   }
 
@@ -80,13 +82,7 @@ struct UiDemoScreen {
   static engine::RectTransform& Rect(engine::Component& parent, const char* name, engine::Vector2 position,
                                      engine::Vector2 size, engine::Vector2 anchorMin, engine::Vector2 anchorMax,
                                      engine::Vector2 pivot) {
-    auto* rect = engine::GameObject::Create(name, &parent.transform())->AddComponent<engine::RectTransform>();
-    rect->SetAnchorMin(anchorMin);
-    rect->SetAnchorMax(anchorMax);
-    rect->SetPivot(pivot);
-    rect->SetAnchoredPosition(position);
-    rect->SetSizeDelta(size);
-    return *rect;
+    return MakeRect(parent, name, position, size, anchorMin, anchorMax, pivot);
   }
   static engine::Image& Image(engine::Component& parent, const char* name, engine::Vector2 position,
                               engine::Vector2 size, engine::Vector2 anchorMin, engine::Vector2 anchorMax,
@@ -95,12 +91,18 @@ struct UiDemoScreen {
     image->SetSprite(std::move(sprite));
     return *image;
   }
+  static engine::TextLabel& Text(engine::Component& parent, const char* name, engine::Vector2 position,
+                                 engine::Vector2 size, engine::Vector2 anchorMin, engine::Vector2 anchorMax, std::string text) {
+    auto* label = Rect(parent, name, position, size, anchorMin, anchorMax, {0.5f, 0.5f}).gameObject().AddComponent<engine::TextLabel>();
+    label->SetText(std::move(text));
+    label->SetFontSize(32);
+    label->SetRaycastTarget(false);
+    return *label;
+  }
   void Button(engine::Component& parent) {
     engine::Image& background = Image(parent, "Button", {0, 0}, {160, 120}, {0.5f, 0.5f}, {0.5f, 0.5f}, panel);
     buttons.push_back(background.gameObject().AddComponent<engine::Button>());
-    auto& label = Image(background, "Label", {0, 0}, {-30, -60}, {0, 0}, {1, 1}, glyphs);
-    label.SetRaycastTarget(false);
-    labels.push_back(&label);
+    labels.push_back(&Text(background, "Label", {0, 0}, {-30, -60}, {0, 0}, {1, 1}, "Button"));
   }
 };
 

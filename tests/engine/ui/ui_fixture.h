@@ -1,5 +1,6 @@
 #pragma once
-// A screen of chosen size with scripted touches, and helpers that build UI trees in a few lines.
+// A screen of chosen size with scripted touches, and helpers that build UI trees in a few lines
+// (test::MakeRect for plain rectangles).
 #include <memory>
 
 #include "engine/core/game_object.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
+#include "tests/engine/ui/ui_builders.h"
 #include "tests/support/engine_fixture.h"
 
 namespace test {
@@ -33,20 +35,6 @@ class UiTest : public EngineTest {
     canvas->SetSortingOrder(sortingOrder);
     object->AddComponent<engine::GraphicRaycaster>();
     return *canvas;
-  }
-
-  // A rectangle at `position` (from the parent's anchor point) of `size`, anchors and pivot as given.
-  static engine::RectTransform& MakeRect(engine::Component& parent, const char* name, engine::Vector2 position,
-                                         engine::Vector2 size, engine::Vector2 anchorMin = {0.5f, 0.5f},
-                                         engine::Vector2 anchorMax = {0.5f, 0.5f}, engine::Vector2 pivot = {0.5f, 0.5f}) {
-    auto* object = engine::GameObject::Create(name, &parent.transform());
-    auto* rect = object->AddComponent<engine::RectTransform>();
-    rect->SetAnchorMin(anchorMin);
-    rect->SetAnchorMax(anchorMax);
-    rect->SetPivot(pivot);
-    rect->SetAnchoredPosition(position);
-    rect->SetSizeDelta(size);
-    return *rect;
   }
 
   static engine::Image& MakeImage(engine::Component& parent, const char* name, engine::Vector2 position,

@@ -2,8 +2,12 @@
 
 #include "engine/core/component_registry.h"
 #include "engine/core/game_object.h"
+#include "engine/resources/template_fields.h"
+#include "engine/serialize/json_read_context.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/ui_components.h"
 #include "tests/support/engine_fixture.h"
 
@@ -71,6 +75,33 @@ TEST_F(UiStateTest, RegisteredTypesAreMadeByName) {
   }
   EXPECT_EQ(engine::ComponentRegistry::Find("Graphic"), engine::ComponentRegistry::Find("Image")->base());
   EXPECT_EQ(nullptr, engine::ComponentRegistry::Find("Graphic")->Create()) << "only concrete graphics are made";
+}
+
+TEST_F(UiStateTest, TemplatesSetTheFieldsOfRectanglesImagesGroupsAndScrollViews) {
+  engine::RegisterUiComponents();
+  auto* object = GameObject::Create("Row");
+  auto* rect = object->AddComponent<RectTransform>();
+  auto* image = object->AddComponent<engine::Image>();
+  auto* group = object->AddComponent<engine::VerticalLayoutGroup>();
+  engine::JsonReadContext context("test");
+  engine::TemplateFields::Find(typeid(RectTransform))(
+      *rect, engine::Json::parse(R"({"anchorMin":{"x":0.0,"y":1.0},"sizeDelta":{"x":300.0,"y":80.0}})"), context);
+  engine::TemplateFields::Find(typeid(engine::Image))(
+      *image, engine::Json::parse(R"({"sprite":"coin","type":3,"fillAmount":0.5,"raycastTarget":false})"), context);
+  engine::TemplateFields::Find(typeid(engine::VerticalLayoutGroup))(
+      *group, engine::Json::parse(R"({"spacing":12.0,"padding":{"left":4.0,"top":8.0},"childControlWidth":true})"), context);
+  EXPECT_EQ(Vector2(0, 1), rect->anchorMin());
+  EXPECT_EQ(Vector2(300, 80), rect->sizeDelta());
+  EXPECT_EQ(engine::ImageType::Filled, image->type());
+  EXPECT_FLOAT_EQ(0.5f, image->fillAmount());
+  EXPECT_FALSE(image->raycastTarget());
+  EXPECT_NE(nullptr, image->sprite()) << "named sprites come from the game's atlas, or the placeholder";
+  EXPECT_FLOAT_EQ(12.0f, group->spacing());
+  EXPECT_FLOAT_EQ(8.0f, group->padding().top);
+  EXPECT_TRUE(group->childControlWidth());
+  for (const char* name : {"Button", "Toggle", "Slider", "ScrollRect", "GridLayoutGroup", "ContentSizeFitter",
+                           "LayoutElement", "RectMask2D", "RawImage", "CanvasScaler", "GraphicRaycaster"})
+    EXPECT_NE(nullptr, engine::ComponentRegistry::Find(name)) << name;
 }
 
 }  // namespace

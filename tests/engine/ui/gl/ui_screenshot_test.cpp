@@ -19,6 +19,8 @@
 
 namespace {
 
+using test::MakeRect;
+
 using engine::Color32;
 using engine::Vector2;
 
