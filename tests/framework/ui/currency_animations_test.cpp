@@ -19,9 +19,9 @@ class CurrencyAnimatorTest : public test::WidgetsTest {
   void SetUp() override {
     WidgetsTest::SetUp();
     engine::Canvas& canvas = MakeCanvas();
-    target = &MakeRect(canvas, "Flights", {0, 0}, {0, 0}, {0, 0}, {1, 1});
-    start = &MakeRect(canvas, "Reward", {-300, -500}, {100, 100});
-    finish = &MakeRect(canvas, "Counter", {300, 800}, {120, 60});
+    target = &test::MakeRect(canvas, "Flights", {0, 0}, {0, 0}, {0, 0}, {1, 1});
+    start = &test::MakeRect(canvas, "Reward", {-300, -500}, {100, 100});
+    finish = &test::MakeRect(canvas, "Counter", {300, 800}, {120, 60});
     animator = canvas.gameObject().AddComponent<CurrencyAnimator>();
     animator->targetObject = target;
     animator->CurrencyStart = start;

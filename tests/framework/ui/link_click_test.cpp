@@ -24,7 +24,7 @@ class LinkClickTest : public test::WidgetsTest {
 
 TEST_F(LinkClickTest, AClickOnALinkRaisesItsInformationAndElsewhereNothing) {
   engine::Canvas& canvas = MakeCanvas();
-  engine::RectTransform& rect = MakeRect(canvas, "Terms", {0, 0}, {1000, 100});
+  engine::RectTransform& rect = test::MakeRect(canvas, "Terms", {0, 0}, {1000, 100});
   auto* label = rect.gameObject().AddComponent<engine::TextLabel>();
   label->SetText("Read the <link=\"terms\">terms</link> now");
   auto* sender = rect.gameObject().AddComponent<framework::StyledTextLinkClickEventSender>();

@@ -15,10 +15,10 @@ class ScrollUtilitiesTest : public test::WidgetsTest {
   void SetUp() override {
     WidgetsTest::SetUp();
     engine::Canvas& canvas = MakeCanvas();
-    engine::RectTransform& viewport = MakeRect(canvas, "Viewport", {0, 0}, {600, 800});
-    content = &MakeRect(viewport, "Content", {0, 0}, {0, 2000}, {0, 1}, {1, 1}, {0.5f, 1});
+    engine::RectTransform& viewport = test::MakeRect(canvas, "Viewport", {0, 0}, {600, 800});
+    content = &test::MakeRect(viewport, "Content", {0, 0}, {0, 2000}, {0, 1}, {1, 1}, {0.5f, 1});
     for (int i = 0; i < 20; ++i)
-      rows[i] = &MakeRect(*content, "Row", {0, -50.0f - 100.0f * i}, {0, 100}, {0, 1}, {1, 1});
+      rows[i] = &test::MakeRect(*content, "Row", {0, -50.0f - 100.0f * i}, {0, 100}, {0, 1}, {1, 1});
     scroll = viewport.gameObject().AddComponent<engine::ScrollRect>();
     scroll->SetContent(content);
     scroll->SetViewport(&viewport);

@@ -73,7 +73,7 @@ class UiParticleRendererTest : public test::WidgetsTest {};
 
 TEST_F(UiParticleRendererTest, UiParticlesAreQuadsAtTheLiveParticlesInCanvasSpace) {
   engine::Canvas& canvas = MakeCanvas();
-  engine::RectTransform& rect = MakeRect(canvas, "Sparks", {100, 0}, {200, 200});
+  engine::RectTransform& rect = test::MakeRect(canvas, "Sparks", {100, 0}, {200, 200});
   auto* renderer = rect.gameObject().AddComponent<engine::UiParticleRenderer>();
   auto* system = rect.gameObject().AddComponent<engine::ParticleSystem>();
   system->main().playOnAwake = false;
