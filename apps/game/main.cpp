@@ -1,4 +1,5 @@
-// The game: options, the platform (a window or none), the race session, then the frame loop.
+// The game: options, the resource store (stopping when the game's data is not there), the
+// platform (a window or none), the boot through EnterPoint, then the frame loop.
 #include <SDL_main.h>
 
 #include <exception>
@@ -6,25 +7,33 @@
 #include "apps/game/frame_loop.h"
 #include "apps/game/game_audio.h"
 #include "apps/game/platform.h"
-#include "apps/game/race_session.h"
 #include "engine/core/app_options.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/string_format.h"
 #include "engine/resources/resource_store.h"
+#include "game/data/startup/enter_point.h"
+#include "game/data/startup/game_data_check.h"
+
+namespace {
+
+constexpr int kGameStopped = 1;
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
   const engine::AppOptions& options = engine::AppOptions::Parse(argc, argv);
   engine::Engine engine;
   engine::ResourceStore store;
+  if (!game::CheckGameData(store)) return kGameStopped;
   try {
     auto platform = game_app::CreatePlatform(options);
     auto audio = game_app::CreateGameAudio(engine);
-    game_app::RaceSession race;
+    game::EnterPoint::Boot();
     game_app::RunFrameLoop(engine, *platform, options.frames, options.fpsLogSeconds);
   } catch (const std::exception& e) {
     engine::Log::Error(engine::Format("The game stopped: {0}", e.what()));
-    return 1;
+    return kGameStopped;
   }
   return 0;
 }

@@ -2,29 +2,36 @@
 
 namespace engine {
 
-std::mt19937& Random::Generator() {
-  static std::mt19937 generator{std::random_device{}()};
-  return generator;
-}
+RandomStream::RandomStream() : generator_(std::random_device{}()) {}
 
-int Random::Range(int minInclusive, int maxExclusive) {
+int RandomStream::Range(int minInclusive, int maxExclusive) {
   if (maxExclusive <= minInclusive) return minInclusive;
   std::uniform_int_distribution<int> distribution(minInclusive, maxExclusive - 1);
-  return distribution(Generator());
+  return distribution(generator_);
 }
 
-float Random::Range(float minInclusive, float maxInclusive) {
+float RandomStream::Range(float minInclusive, float maxInclusive) {
   return minInclusive + (maxInclusive - minInclusive) * Value();
 }
 
-float Random::Value() {
+float RandomStream::Value() {
   // 24 random bits over 2^24 - 1 so that both ends are reachable.
   constexpr uint32_t kMax = (1u << 24) - 1;
-  return static_cast<float>(Generator()() & kMax) / static_cast<float>(kMax);
+  return static_cast<float>(generator_() & kMax) / static_cast<float>(kMax);
 }
 
-void Random::Seed(uint32_t seed) { Generator().seed(seed); }
+void RandomStream::Seed(uint32_t seed) { generator_.seed(seed); }
 
-void Random::Reseed() { Generator().seed(std::random_device{}()); }
+void RandomStream::Reseed() { generator_.seed(std::random_device{}()); }
+
+RandomStream& Random::Race() {
+  static RandomStream stream;
+  return stream;
+}
+
+RandomStream& Random::Cosmetic() {
+  static RandomStream stream;
+  return stream;
+}
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include "engine/resources/build_asset_roots.h"
+
 namespace engine {
 namespace {
 
@@ -25,19 +27,14 @@ std::filesystem::path ExecutableFolder() {
 AssetRoots AssetRoots::Find() {
   AssetRoots roots{Environment("RACE_GENERATED_ASSETS"), Environment("RACE_ASSETS")};
   if (!roots.source.empty()) return roots;
-  const std::filesystem::path executable = ExecutableFolder();
+  return ForExecutableIn(ExecutableFolder());
+}
+
+AssetRoots AssetRoots::ForExecutableIn(const std::filesystem::path& executableFolder) {
   std::error_code error;
-  for (std::filesystem::path folder = executable;; folder = folder.parent_path()) {
-    if (roots.generated.empty() && std::filesystem::exists(folder / "CMakeCache.txt", error))
-      roots.generated = folder / "assets";
-    if (std::filesystem::is_directory(folder / "assets", error) && std::filesystem::exists(folder / "CMakeLists.txt", error)) {
-      roots.source = folder / "assets";
-      return roots;
-    }
-    if (folder == folder.parent_path() || folder.empty()) break;
-  }
-  roots.source = executable / "assets";
-  return roots;
+  const std::filesystem::path installed = executableFolder / "assets";
+  if (std::filesystem::is_directory(installed, error)) return AssetRoots{{}, installed};
+  return AssetRoots{build::kGeneratedAssetsFolder, build::kSourceAssetsFolder};
 }
 
 }  // namespace engine

@@ -9,11 +9,15 @@ struct AssetRoots {
   std::filesystem::path generated;  // may be empty: an installed game has one folder
   std::filesystem::path source;
 
-  // RACE_GENERATED_ASSETS and RACE_ASSETS when set (tests set both). Otherwise from the
-  // executable's folder upwards: a build tree (a folder holding CMakeCache.txt) gives
-  // <build>/assets as the generated root, a source tree (assets/ beside CMakeLists.txt) the
-  // source root; an installed game uses <executable folder>/assets.
+  // The first of, whatever the working folder:
+  //  1. RACE_ASSETS (and RACE_GENERATED_ASSETS, may be unset) from the environment: tests;
+  //  2. <executable folder>/assets when it is there: an installed game, one folder for both;
+  //  3. the roots of the build that made the executable: the source tree's assets/ and the build
+  //     folder's assets/, wherever that build folder is.
+  // The folders may be missing; the game checks for the data it needs before it starts.
   static AssetRoots Find();
+  // Steps 2 and 3 for an executable in `executableFolder`.
+  static AssetRoots ForExecutableIn(const std::filesystem::path& executableFolder);
 };
 
 }  // namespace engine

@@ -20,11 +20,17 @@ class ILayoutElement {
   virtual int layoutPriority() const { return 0; }
 };
 
-// A component that sizes its own rectangle in the layout pass, before the object's groups place
-// its children (ContentSizeFitter, and fitters of the game's own).
+// Components the layout pass runs on each axis in turn (horizontal, then vertical), top-down:
+// first those that size their own rectangle, then those that place their children. A controller
+// whose settings change calls LayoutRebuilder::MarkLayoutForRebuild (or RectTransform::NoteChange).
 class ILayoutSelfController {
  public:
   virtual ~ILayoutSelfController() = default;
+  virtual void SetLayout(RectAxis axis) = 0;
+};
+class ILayoutGroupController {
+ public:
+  virtual ~ILayoutGroupController() = default;
   virtual void SetLayout(RectAxis axis) = 0;
 };
 

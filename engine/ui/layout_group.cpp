@@ -184,10 +184,11 @@ namespace {
 void LayOut(RectTransform& rect, RectAxis axis) {
   const GameObject& object = rect.gameObject();
   for (const auto& component : object.components())
-    if (auto* fitter = dynamic_cast<ILayoutSelfController*>(component.get()); fitter != nullptr && component->enabled())
-      fitter->SetLayout(axis);
+    if (auto* self = dynamic_cast<ILayoutSelfController*>(component.get()); self != nullptr && component->enabled())
+      self->SetLayout(axis);
   for (const auto& component : object.components())
-    if (auto* group = dynamic_cast<LayoutGroup*>(component.get()); group != nullptr && group->enabled()) group->SetLayout(axis);
+    if (auto* group = dynamic_cast<ILayoutGroupController*>(component.get()); group != nullptr && component->enabled())
+      group->SetLayout(axis);
   for (Transform* child : rect.transform().children()) {
     if (!child->gameObject().activeSelf()) continue;
     if (auto* childRect = child->gameObject().GetComponent<RectTransform>()) LayOut(*childRect, axis);

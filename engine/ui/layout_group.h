@@ -25,7 +25,7 @@ struct RectOffset {
   }
 };
 
-class LayoutGroup : public Component, public ILayoutElement {
+class LayoutGroup : public Component, public ILayoutElement, public ILayoutGroupController {
  public:
   RectOffset padding() const { return padding_; }
   void SetPadding(RectOffset padding) { Set(padding_, padding); }
@@ -33,7 +33,7 @@ class LayoutGroup : public Component, public ILayoutElement {
   void SetChildAlignment(TextAnchor alignment) { Set(childAlignment_, alignment); }
 
   // Places the children along one axis (the UI pass calls horizontal, then vertical).
-  virtual void SetLayout(RectAxis axis) = 0;
+  void SetLayout(RectAxis axis) override = 0;
 
   float minWidth() const override { return Total(RectAxis::Horizontal).min; }
   float preferredWidth() const override { return Total(RectAxis::Horizontal).preferred; }

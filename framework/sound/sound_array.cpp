@@ -5,7 +5,7 @@
 namespace framework {
 
 const std::string& SoundArray::GetRandom() const {
-  return soundPaths.at(static_cast<size_t>(engine::Random::Range(0, static_cast<int>(soundPaths.size()))));
+  return soundPaths.at(static_cast<size_t>(engine::Random::Cosmetic().Range(0, static_cast<int>(soundPaths.size()))));
 }
 
 }  // namespace framework

@@ -19,7 +19,23 @@
 #include "game/data/profile/player_profile.h"
 #include "game/data/settings/player_settings.h"
 
+namespace framework {
+class VFXManager;
+}  // namespace framework
+
 namespace game {
+
+class AdsController;
+class CameraAnimator;
+class CameraBlur;
+class GameMusicPlayer;
+class InputController;
+class LevelChanger;
+class LevelPrefabConfig;
+class PlayerCarActor;
+class RaceTrackDistancesCalculator;
+class RaceTrackObstaclesRegister;
+class UIController;
 
 class The {
  public:
@@ -51,6 +67,38 @@ class The {
   static game::CarNeonsBank& CarNeonsBank() { return game::CarNeonsBank::Instance(); }
   static game::BossBank& BossBank() { return game::BossBank::Instance(); }
   static game::LevelsConfig& LevelsConfig() { return game::LevelsConfig::Instance(); }
+
+  // The services, the managers made at start-up, the scene's components and the current race live
+  // in the layers built on this one, so they are only declared here: these getters are templates,
+  // resolved where they are called, and the caller includes the object's own header.
+  template <class T = game::AdsController>
+  static T& AdsController() { return T::Instance(); }
+  template <class T = game::LevelChanger>
+  static T& LevelChanger() { return T::Instance(); }
+  // Made at start-up and put on the Input layer.
+  template <class T = game::InputController>
+  static T& InputController() { return T::Instance(); }
+  template <class T = game::GameMusicPlayer>
+  static T& GameMusicPlayer() { return T::Instance(); }
+  template <class T = game::RaceTrackObstaclesRegister>
+  static T& RaceTrackObstaclesRegister() { return T::Instance(); }
+  // Made at start-up on the Effects layer; null before.
+  template <class T = framework::VFXManager>
+  static T* VFXManager() { return T::Instance(); }
+  // Scene components: searched for in the loaded scenes while none is registered; null without one.
+  template <class T = game::UIController>
+  static T* UIController() { return T::Current(); }
+  template <class T = game::CameraAnimator>
+  static T* CameraAnimator() { return T::Current(); }
+  template <class T = game::CameraBlur>
+  static T* CameraBlur() { return T::Current(); }
+  // The current race: null until a track is built and the player's car made.
+  template <class T = game::RaceTrackDistancesCalculator>
+  static T* RaceTrackDistancesCalculator() { return T::Instance(); }
+  template <class T = game::PlayerCarActor>
+  static T* PlayerCar() { return T::Current(); }
+  template <class T = game::LevelPrefabConfig>
+  static T* LevelPrefabConfig() { return T::Current(); }
 };
 
 }  // namespace game

@@ -49,7 +49,7 @@ void EngineSound::OnEnable() {
     if (source == nullptr || source->clip() == nullptr) continue;
     source->Play();
     // Cars on the grid share the loops: random start points keep them from summing in phase.
-    source->SetTime(engine::Random::Range(0.0f, source->clip()->length()));
+    source->SetTime(engine::Random::Cosmetic().Range(0.0f, source->clip()->length()));
   }
 }
 

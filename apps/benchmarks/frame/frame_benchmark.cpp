@@ -1,6 +1,6 @@
-// Our own CPU time per frame of a race as the game runs it: the race session (8 cars, the level
+// Our own CPU time per frame of a race as the game runs it: the game's flow (8 cars, the level
 // dressed as the game dresses it, the chase camera on the player) with the render pipeline drawing
-// every frame into the null backend, frames of 1/90 s, on one core. A frame is simulation plus
+// every frame into the null backend, frames of 1/90 s, on one core; racing frames only. A frame is simulation plus
 // building the draw lists; the GPU driver and the sound mixing are not in it. The player holds the finger down and drags
 // to another lane every few seconds, lifting and pressing again after a respawn.
 //   frame_benchmark [seconds = 60] [seed = 1] [level index ...]   (default: the first level)
@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "apps/benchmarks/support/one_core.h"
-#include "apps/game/race_session.h"
+#include "apps/benchmarks/support/race_field.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
 #include "engine/core/random.h"
@@ -23,9 +23,12 @@
 #include "engine/render/null_render_backend.h"
 #include "engine/render/render_pipeline.h"
 #include "engine/resources/resource_store.h"
+#include "engine/storage/key_value_store.h"
 #include "framework/utils/static_instances.h"
 #include "game/data/catalogues/levels_config.h"
 #include "game/data/the.h"
+#include "game/flow/flow_session.h"
+#include "game/flow/level/race_phase.h"
 #include "game/race/cars/player_car_actor.h"
 #include "game/race/input/player_car_controls.h"
 #include "tests/support/allocations/allocation_counter.h"
@@ -40,6 +43,7 @@ constexpr int kScreenHeight = 960;
 constexpr float kFingerY = kScreenHeight * 0.4f;
 constexpr double kSecondsBetweenDrags = 3.0;
 constexpr int kDragFrames = 6;
+constexpr int kOpponents = 7;
 constexpr float kDragShare = 0.2f;  // of the screen width, about one lane
 // Allocations are counted once scratch lists have grown.
 constexpr double kAllocationWarmUpSeconds = 2.0;
@@ -134,10 +138,14 @@ RunFigures Run(int levelIndex, double seconds, uint32_t seed) {
     auto onRespawn = events.CarRespawned.Subscribe([&](game::CarActor* car) {
       if (car == game::PlayerCarActor::Current()) respawned = true;
     });
+    // The finger goes down afresh when the race starts, as after a respawn.
+    auto onRaceStart = events.RaceStarted.Subscribe([&] { respawned = true; });
     bool levelStarted = false;
     auto onLevel = events.LevelStarting.Subscribe([&](int) { levelStarted = true; });
     {
-      game_app::RaceSession session(levelIndex);
+      engine::KeyValueStore::SetShared(engine::KeyValueStore::InMemory());
+      benchmark_support::SetOpponentsOnEveryLevel(kOpponents);
+      game::FlowSession session(levelIndex);
       const int count = game::LevelsConfig::Instance().LevelsCount();
       if (count > 0) figures.level = game::LevelsConfig::Instance().GetLevelConfigByIndex(levelIndex % count).levelPrefabName;
       const int frames = static_cast<int>(seconds / kFrame + 0.5);
@@ -161,6 +169,8 @@ RunFigures Run(int levelIndex, double seconds, uint32_t seed) {
           figures.levelStartMilliseconds.push_back(milliseconds);
           continue;
         }
+        // The start screen, the countdown and the windows after a race are no racing frames.
+        if (game::RacePhase::Current() != game::ERacePhase::Racing) continue;
         figures.frameMilliseconds.push_back(milliseconds);
         figures.drawMilliseconds.push_back(drawMilliseconds);
         figures.audioMilliseconds.push_back(audioMilliseconds);
@@ -172,10 +182,12 @@ RunFigures Run(int levelIndex, double seconds, uint32_t seed) {
     }
     events.CarRespawned.Unsubscribe(onRespawn);
     events.LevelStarting.Unsubscribe(onLevel);
+    events.RaceStarted.Unsubscribe(onRaceStart);
     game::PlayerCarControls::SetSource(nullptr);
     engine.Shutdown();
   }
-  framework::StaticInstances::ResetForTests();  // the ticker and singletons of this run's engine
+  framework::StaticInstances::ResetForTests();
+  engine::KeyValueStore::SetShared(nullptr);  // the ticker and singletons of this run's engine
   return figures;
 }
 

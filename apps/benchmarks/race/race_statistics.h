@@ -1,6 +1,9 @@
 #pragma once
 // The benchmark's figures: per race from the runner's result, summed per level and overall.
 #include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "apps/race_runner/runner/race_runner.h"
 
@@ -8,12 +11,24 @@ namespace race_benchmark {
 
 // A race counts as close when the nearest opponent finishes within this of the player.
 constexpr float CloseFinishSeconds = 5.0f;
+// Lead changes count from this long after the start (the grid sorts itself out first).
+constexpr float LeadChangesFromSeconds = 5.0f;
 
 struct RaceQuality {
   int opponents = 0;
   int opponentsFinished = 0;
-  int opponentCrashRecords = 0;  // the runner's respawn records
+  int opponentRespawns = 0;
+  int opponentCrashRecords = 0;  // crash detections and wall hits
   float nearestFinishGap = -1.0f;  // seconds between the player's finish and the nearest opponent's; -1: none
+  int winnerIndex = -1;            // the car placed first, in the race's car list
+  std::string winner;              // its profile, or "player"
+  bool leadChangedLate = false;    // the leader changed at least once after LeadChangesFromSeconds
+};
+
+// Who won one race, for the spread of winners over seeds and levels.
+struct RaceWinner {
+  uint32_t seed = 0;
+  int carIndex = -1;
 };
 
 RaceQuality MeasureRace(const race_runner::RaceResult& result);
@@ -25,13 +40,19 @@ struct Figures {
   double wallSeconds = 0.0;
   int opponents = 0;
   int opponentsFinished = 0;
-  int opponentRespawns = 0;      // real respawns
-  int opponentCrashRecords = 0;  // the runner's respawn records (crash detections)
+  int opponentRespawns = 0;      // CarRespawned
+  int opponentCrashRecords = 0;  // crash detections and wall hits
   int closeRaces = 0;
+  std::map<std::string, int> winsByProfile;  // "player" for the player's wins
+  std::vector<RaceWinner> winners;
+  int leadChangeRaces = 0;
+  int playerPlaces = 0;  // summed
+  int stuckCars = 0;
+  int crashEventsAfterFinish = 0;  // of finished opponents
   int64_t allocations = 0;
   int64_t physicsSteps = 0;
 
-  void AddRace(const race_runner::RaceResult& result, int respawns, int64_t windowAllocations, int64_t windowSteps);
+  void AddRace(const race_runner::RaceResult& result, int64_t windowAllocations, int64_t windowSteps);
   void Add(const Figures& other);
 
   double RaceSecondsPerWallSecond() const { return wallSeconds > 0.0 ? raceSeconds / wallSeconds : 0.0; }
@@ -40,6 +61,13 @@ struct Figures {
     return opponents > 0 ? static_cast<double>(opponentCrashRecords) / opponents : 0.0;
   }
   double CloseRaceShare() const { return races > 0 ? static_cast<double>(closeRaces) / races : 0.0; }
+  double LeadChangeShare() const { return races > 0 ? static_cast<double>(leadChangeRaces) / races : 0.0; }
+  double MeanPlayerPlace() const { return races > 0 ? static_cast<double>(playerPlaces) / races : 0.0; }
+  double PlayerWinShare() const;
+  // The largest share of the races won by one profile (the player counted as one), and which.
+  double TopProfileWinShare(std::string* profile = nullptr) const;
+  // The most levels on which one car index won the same seed.
+  int MostLevelsWonByOneIndexOnOneSeed() const;
   double AllocationsPerStep() const {
     return physicsSteps > 0 ? static_cast<double>(allocations) / static_cast<double>(physicsSteps) : 0.0;
   }

@@ -3,12 +3,18 @@
 #include <cstdio>
 #include <memory>
 
+#include "apps/race_runner/runner/racing_line_driver.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "game/data/parameters/ai_car_profile.h"
+#include "game/data/parameters/ai_parameters.h"
 #include "game/data/the.h"
+#include "game/race/ai/driver/ai_car_actor.h"
 #include "game/race/cars/car_actor.h"
 #include "game/race/cars/player_car_actor.h"
 #include "game/race/cars/race_cars.h"
+#include "game/race/input/input_controller.h"
+#include "game/race/input/idle_input_module.h"
 #include "game/race/track/level_prefab_config.h"
 
 namespace race_runner {
@@ -27,6 +33,20 @@ const char* EventName(EStandingsEvent type) {
   }
 }
 
+// The name of the opponent's profile asset ("Aggressive"), looked up among the tuning's profiles.
+std::string ProfileName(const game::CarActor& car) {
+  const auto* bot = dynamic_cast<const game::AICarActor*>(&car);
+  if (bot == nullptr || bot->AIProfile() == nullptr) return {};
+  const game::AIParameters& parameters = game::The::AIParameters();
+  std::vector<std::string> paths{parameters.DefaultAICarProfile};
+  for (const game::AICarProfileUsageDefinition& usage : parameters.AICarProfiles) paths.push_back(usage.aiCarProfile);
+  for (const std::string& path : paths) {
+    if (engine::ResourceStore::Current().LoadData<game::AICarProfile>(path) == bot->AIProfile())
+      return path.substr(path.find_last_of('/') + 1);
+  }
+  return "other";
+}
+
 }  // namespace
 
 std::string RaceResult::ToText() const {
@@ -36,17 +56,40 @@ std::string RaceResult::ToText() const {
   std::string text = line;
   for (size_t i = 0; i < cars.size(); ++i) {
     const CarResult& car = cars[i];
-    std::snprintf(line, sizeof(line), "\n  car %zu%s place %d %s  laps", i, car.isPlayer ? " (player)" : "", car.place,
-                  car.isFinished ? "finished" : "not finished");
+    std::snprintf(line, sizeof(line), "\n  car %zu %-10s place %d ", i, car.isPlayer ? "(player)" : car.profile.c_str(),
+                  car.place);
     text += line;
+    if (car.isFinished) {
+      std::snprintf(line, sizeof(line), "finished at %.2f s", car.finishTime);
+    } else {
+      std::snprintf(line, sizeof(line), "not finished");
+    }
+    text += line;
+    text += "  laps";
     for (float lapTime : car.lapTimes) {
       std::snprintf(line, sizeof(line), " %.2f", lapTime);
       text += line;
     }
-    for (const tuning::RespawnRecord& respawn : car.respawns) {
-      std::snprintf(line, sizeof(line), "\n    respawn: %s at %.1f m", tuning::ReasonName(respawn.reason), respawn.distanceFromStart);
+    std::snprintf(line, sizeof(line), "  respawns %d", car.respawns);
+    text += line;
+    for (const tuning::RespawnRecord& crash : car.crashes) {
+      std::snprintf(line, sizeof(line), "\n    crash: %s at %.1f m", tuning::ReasonName(crash.reason), crash.distanceFromStart);
       text += line;
     }
+  }
+  text += "\n  leaders:";
+  for (const LeadChange& change : leadChanges) {
+    std::snprintf(line, sizeof(line), " car %d from %.2f s;", change.carIndex, change.time);
+    text += line;
+  }
+  for (const StuckRecord& record : stuck) {
+    std::snprintf(line, sizeof(line), "\n  STUCK: car %d at %.1f m, %.2f s", record.carIndex, record.distanceFromStart,
+                  record.time);
+    text += line;
+  }
+  if (opponentCrashEventsAfterFinish > 0) {
+    std::snprintf(line, sizeof(line), "\n  crash events of finished opponents: %d", opponentCrashEventsAfterFinish);
+    text += line;
   }
   for (const StandingsEventRecord& event : events) {
     std::snprintf(line, sizeof(line), "\n  %7.2f s %s car %d value %d", event.time, EventName(event.type), event.carIndex,
@@ -75,7 +118,9 @@ RaceResult RaceRunner::Run(const RaceSettings& settings) {
     return -1;
   };
 
-  std::unique_ptr<RaceStart> race;
+  std::unique_ptr<game::RaceStart> race;
+  std::unique_ptr<RaceObserver> observer;
+  std::unique_ptr<RacingLineDriver> racingLine;
   double startTime = 0.0;
   auto now = [&startTime] { return static_cast<float>(engine::Time::time() - startTime); };
   auto record = [&](EStandingsEvent type, int carIndex, int value) {
@@ -88,7 +133,11 @@ RaceResult RaceRunner::Run(const RaceSettings& settings) {
       [&](int passes) { record(EStandingsEvent::LapCompletedByPlayer, -1, passes); });
   auto finished = events.CarFinished.Subscribe(
       [&](game::CarActor* car) { record(EStandingsEvent::CarFinished, indexOf(car), 0); });
-  auto playerFinished = events.PlayerFinished.Subscribe([&] { record(EStandingsEvent::PlayerFinished, -1, 0); });
+  // The player lifts the finger at the finish, as the game's input does once the race is over.
+  auto playerFinished = events.PlayerFinished.Subscribe([&] {
+    record(EStandingsEvent::PlayerFinished, -1, 0);
+    game::InputController::Instance().SetIdleInputModule();
+  });
   auto place = events.PlayerCarPlaceInRaceChanged.Subscribe(
       [&](int value) { record(EStandingsEvent::PlayerCarPlaceInRaceChanged, -1, value); });
 
@@ -98,14 +147,21 @@ RaceResult RaceRunner::Run(const RaceSettings& settings) {
   run.onStart = [&] {
     game::LevelPrefabConfig& level = *game::LevelPrefabConfig::Current();
     result.lapsNumber = LapsOnCurrentLevel(settings.level, settings.lapsNumber);
-    // Drive reads the run it was given, so the sweep set here, once the track is known, is driven.
-    run.laneChanges = tuning::TuningHarness::LaneSweep(level.TrackLength() * static_cast<float>(result.lapsNumber), 150.0f);
     startTime = engine::Time::time();
-    race = std::make_unique<RaceStart>(cars, result.lapsNumber);
+    if (settings.scriptedPlayer == EScriptedPlayer::LaneSweep) {
+      // Drive reads the run it was given, so the sweep set here, once the track is known, is driven.
+      run.laneChanges = tuning::TuningHarness::LaneSweep(level.TrackLength() * static_cast<float>(result.lapsNumber), 150.0f);
+    } else {
+      racingLine = std::make_unique<RacingLineDriver>(harness.Car());
+    }
+    race = std::make_unique<game::RaceStart>(cars, result.lapsNumber);
+    observer = std::make_unique<RaceObserver>(cars, race->standings(), startTime);
+    race->Go();
   };
   // The player's finish fixes the player's place; the race runs on until the opponents are in too.
   run.isDone = [&] { return race != nullptr && race->IsEveryCarFinished(); };
   const tuning::TuningReport report = harness.Drive(run);
+  racingLine.reset();
 
   events.LapCompletedByCar.Unsubscribe(lap);
   events.LapCompletedByPlayer.Unsubscribe(playerLap);
@@ -118,21 +174,30 @@ RaceResult RaceRunner::Run(const RaceSettings& settings) {
   result.raceSeconds = now();
   result.isPlayerFinished = standings->IsPlayerFinished();
   result.playerPlace = standings->PlayerCarPlace();
+  result.leadChanges = observer->leadChanges();
+  result.stuck = observer->stuck();
+  result.opponentCrashEventsAfterFinish = observer->opponentCrashEventsAfterFinish();
   const auto& places = standings->CarIDToCarPlaceMap();
-  for (const engine::Ref<game::CarActor>& raceCar : cars) {
+  for (size_t i = 0; i < cars.size(); ++i) {
     CarResult& car = result.cars.emplace_back();
-    const game::CarRaceData* data = raceCar.get() != nullptr ? standings->GetCarRaceData(*raceCar.get()) : nullptr;
+    const game::CarActor* raceCar = cars[i].get();
+    const game::CarRaceData* data = raceCar != nullptr ? standings->GetCarRaceData(*raceCar) : nullptr;
     if (data == nullptr) continue;
     car.isPlayer = data->IsPlayer();
     car.isFinished = data->isFinished;
+    car.profile = ProfileName(*raceCar);
+    car.respawns = observer->respawns()[i];
     const auto placeOfCar = places.find(data->CarInstanceID());
     car.place = placeOfCar != places.end() ? placeOfCar->second : 0;
-    for (const tuning::RespawnRecord& respawn : report.respawns) {
-      if (respawn.carInstanceID == data->CarInstanceID()) car.respawns.push_back(respawn);
+    for (const tuning::RespawnRecord& crash : report.respawns) {
+      if (crash.carInstanceID == data->CarInstanceID()) car.crashes.push_back(crash);
     }
   }
+  observer.reset();
   std::vector<float> lapEnds(result.cars.size(), 0.0f);
   for (const StandingsEventRecord& event : result.events) {
+    if (event.type == EStandingsEvent::CarFinished && event.carIndex >= 0)
+      result.cars[static_cast<size_t>(event.carIndex)].finishTime = event.time;
     if (event.type != EStandingsEvent::LapCompletedByCar || event.carIndex < 0) continue;
     const size_t index = static_cast<size_t>(event.carIndex);
     result.cars[index].lapTimes.push_back(event.time - lapEnds[index]);

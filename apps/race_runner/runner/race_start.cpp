@@ -1,10 +1,7 @@
 #include "apps/race_runner/runner/race_start.h"
 
-#include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/string_format.h"
-#include "game/data/the.h"
-#include "game/race/ai/driver/ai_car_actor.h"
 #include "game/race/cars/car_actor.h"
 #include "game/race/track/level_prefab_config.h"
 
@@ -22,29 +19,6 @@ int LapsOnCurrentLevel(const std::string& levelName, int lapsNumber) {
   if (game::LevelPrefabConfig::Current()->IsRaceTrackLooped() || lapsNumber == 1) return lapsNumber;
   engine::Log::Warning(engine::Format("{0} is an open track: racing 1 lap, not {1}", levelName, lapsNumber));
   return 1;
-}
-
-RaceStart::RaceStart(const std::vector<engine::Ref<game::CarActor>>& cars, int lapsNumber) {
-  game::LevelPrefabConfig& level = *game::LevelPrefabConfig::Current();
-  standings_ = std::make_unique<game::CarsRaceDataUpdateSystem>(cars, *level.GetRoadSlicesMap(), level.NormalizedTrackStartPoint(),
-                                                                level.NormalizedTrackFinishPoint(), lapsNumber,
-                                                                level.IsStartAndFinishMerged());
-  standings_->Enable();
-  game::AICarActor::SetRaceProgressSource(&progressSource_);
-  for (const engine::Ref<game::CarActor>& car : cars) {
-    if (car.get() != nullptr) car->gameObject().SetActive(true);
-  }
-  game::The::EventManager().RaceStarted.Invoke();
-}
-
-RaceStart::~RaceStart() { game::AICarActor::SetRaceProgressSource(nullptr); }
-
-bool RaceStart::IsEveryCarFinished() const {
-  if (!standings_->IsPlayerFinished()) return false;
-  for (const game::CarRaceData& data : standings_->CarsRaceData()) {
-    if (!data.isFinished && data.carActor.get() != nullptr) return false;
-  }
-  return true;
 }
 
 }  // namespace race_runner

@@ -1,15 +1,12 @@
 #pragma once
-// What starts a race once the level is loaded and its cars stand on the grid: the standings over
-// the race's cars (opponents first, the player's car last), the opponents reading their progress
-// from them, every car active, then `RaceStarted`. Dropping it detaches the opponents again.
+// The runner's own parts of a race set-up: its opponents and the laps it races. The go itself is
+// the game's (game/flow/level/race_start.h).
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "apps/race_runner/runner/standings_race_progress_source.h"
 #include "engine/core/object.h"
-#include "game/race/standings/cars_race_data_update_system.h"
+#include "game/flow/level/race_start.h"
 
 namespace game {
 class CarActor;
@@ -25,22 +22,5 @@ void AddOpponents(std::vector<engine::Ref<game::CarActor>>& cars, const Opponent
 
 // The laps to race on the current level: an open track races one, with a warning when more were asked.
 int LapsOnCurrentLevel(const std::string& levelName, int lapsNumber);
-
-class RaceStart {
- public:
-  // Needs a current level with a map; `cars` must outlive this.
-  RaceStart(const std::vector<engine::Ref<game::CarActor>>& cars, int lapsNumber);
-  ~RaceStart();
-  RaceStart(const RaceStart&) = delete;
-  RaceStart& operator=(const RaceStart&) = delete;
-
-  game::CarsRaceDataUpdateSystem& standings() const { return *standings_; }
-  // The player and every opponent still in the race are past the finish.
-  bool IsEveryCarFinished() const;
-
- private:
-  StandingsRaceProgressSource progressSource_;
-  std::unique_ptr<game::CarsRaceDataUpdateSystem> standings_;
-};
 
 }  // namespace race_runner

@@ -13,12 +13,10 @@
 #include "framework/update/update_layers_manager.h"
 #include "framework/update/updates_system.h"
 #include "game/data/the.h"
-#include "game/flow/car_look/car_look_components.h"
-#include "game/flow/cars/car_templates.h"
-#include "game/race/cars/car_components.h"
+#include "game/flow/level/race_setup.h"
+#include "game/flow/race_components.h"
 #include "game/race/cars/player_car_actor.h"
 #include "game/race/cars/race_cars.h"
-#include "game/race/cars/start_grid.h"
 #include "game/race/input/input_controller.h"
 #include "game/race/input/player_car_control_input_module.h"
 #include "game/race/obstacles/signed_track_distance.h"
@@ -62,10 +60,7 @@ std::string TuningReport::ToText() const {
 void PrepareRaceSystems() {
   framework::UpdatesSystem* ticker = framework::UpdatesSystem::CreateInstanceIfNone(false);
   framework::UpdateLayersManager::Create(*ticker);
-  game::RegisterTrackComponents();
-  game::RegisterCarComponents();
-  game::RegisterCarLookComponents();
-  game::RegisterCarTemplates();
+  game::RegisterRaceComponents();
   framework::AddToUpdate(framework::EUpdateLayer::Input, &game::InputController::Instance());
   game::InputController::Instance().SetInputModule<game::PlayerCarControlInputModule>();
 }
@@ -128,9 +123,9 @@ std::vector<LaneChange> TuningHarness::LaneSweep(float lapLength, float spacing)
 TuningReport TuningHarness::Drive(const TuningRun& run) {
   TuningReport report;
   report.level = run.level;
-  if (car_ == nullptr || !game::LevelPrefabConfig::PerformInitialSetup(run.level)) return report;
+  // The game's own way from a level name to cars on the grid.
+  if (car_ == nullptr || !game::RaceSetup::LoadLevelNow(run.level) || !game::RaceSetup::PlaceCarsOnGrid()) return report;
   game::LevelPrefabConfig& level = *game::LevelPrefabConfig::Current();
-  game::CarsOnTrackStartPlacingUtility::SetupCars(game::RaceCars::All());
   const float lapLength = level.IsRaceTrackLooped()
                               ? level.TrackLength()
                               : level.TrackFinishPointDistanceFromStart() - level.TrackLength() * level.NormalizedTrackStartPoint();

@@ -55,7 +55,7 @@ struct TuningReport {
 
 const char* ReasonName(game::ECarCrashReason reason);
 
-// What a race needs before its cars are made: the ticker and its layers, the race's template
+// What a race needs before its cars are made: the ticker and its layers, the game's race
 // components, and the touch module on the Input layer (inactive until a drive or race turns it on).
 void PrepareRaceSystems();
 // The player's car from its template, made current and the only car of `RaceCars::All()`; null

@@ -47,6 +47,9 @@ int Constants::PitstopSceneLayer() { return engine::LayerMask::NameToLayer("Pits
 int Constants::GarageSceneLayer() { return engine::LayerMask::NameToLayer("GarageRender"); }
 
 float Constants::DefaultFixedDeltaTime() { return g_defaultFixedDeltaTime; }
-void Constants::CacheConstants() { g_defaultFixedDeltaTime = engine::Time::fixedDeltaTime(); }
+void Constants::CacheConstants() {
+  g_defaultFixedDeltaTime = engine::Time::fixedDeltaTime();
+  TakeScreenShape();  // start-up runs this once the window exists: the run keeps that shape
+}
 
 }  // namespace game

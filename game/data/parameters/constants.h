@@ -30,6 +30,7 @@ class Constants {
 
   // The fixed physics step once the device tier has set it (CacheConstants).
   static float DefaultFixedDeltaTime();
+  // Keeps the current fixed step and, when the screen has a size, its shape.
   static void CacheConstants();
 };
 

@@ -26,7 +26,7 @@ void EngineLayerMix::Start() {
     layer->SetVolume(layer == idleRPMSound.get() ? 1.0f : noVolume);
     layer->SetPitch(defaultPitch);
   }
-  if (accel) accel->SetPitch(defaultPitch + engine::Random::Range(-accelPitchSpread, accelPitchSpread));
+  if (accel) accel->SetPitch(defaultPitch + engine::Random::Cosmetic().Range(-accelPitchSpread, accelPitchSpread));
   for (engine::AudioSource* layer : layers)
     if (layer != nullptr) layer->Play();
 }

@@ -308,7 +308,8 @@ void CarActor::ChangeLateralOffsetAndEnableAcceleration(float normalizedLateralO
 }
 
 void CarActor::OnCollidedWithObstacle() {
-  if (m_IsRespawning) return;
+  // A car whose crash detection went quiet (a finished bot) would not respawn from the hit either.
+  if (m_IsRespawning || (carCrashEventDetector && carCrashEventDetector->IsSilenced())) return;
   const CarCrashData data(transform().position(), m_DistanceFromStart, ECarCrashReason::ObstacleCollision);
   The::EventManager().CarCollidedWithObstacle.Invoke(this, data);
   if (engine::GameObject* explosion = carExplosionVFX.get()) {
@@ -335,6 +336,10 @@ void CarActor::TriggerRespawn(float distanceFromStart, float respawnDelay) {
   }
   respawnTimer->Start(respawnDelay);
   framework::GetUpdater(framework::EUpdateLayer::Gameplay).AddToUpdate(std::shared_ptr<framework::IUpdatable>(respawnTimer));
+}
+
+void CarActor::SilenceCrashDetection() {
+  if (carCrashEventDetector) carCrashEventDetector->Silence();
 }
 
 void CarActor::Respawn() {

@@ -143,6 +143,8 @@ class CarActor : public engine::Component, public framework::IRegisterableUpdata
   void OnDestroy() override;
 
   void Respawn();
+  // No more crash detection until the next set-up (a finished bot refuses the respawn).
+  void SilenceCrashDetection();
 
  private:
   void LocateOnTrack(const engine::Vector3& bodyPosition);

@@ -11,6 +11,7 @@ CarCrashEventDetector::CarCrashEventDetector(CarActor& carActor, engine::Rigidbo
 
 bool CarCrashEventDetector::Process(const engine::Vector3& roadNormal, const engine::Matrix4x4& roadSurfaceTRSMatrix,
                                     float roadWidth) {
+  if (isSilenced) return false;
   if (isCarCrashed) return true;
   const int frame = engine::Time::frameCount();
   if (lastCheckFrame == frame) return false;
@@ -33,6 +34,11 @@ void CarCrashEventDetector::Reset() {
   lastCheckFrame = 0;
   lastUpdateTime = engine::Time::time();
   isCarCrashed = false;
+}
+
+void CarCrashEventDetector::Silence() {
+  Reset();
+  isSilenced = true;
 }
 
 const CarCrashStateDetectorBase* CarCrashEventDetector::SelectedDetector() const {

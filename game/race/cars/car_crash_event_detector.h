@@ -26,6 +26,10 @@ class CarCrashEventDetector {
 
   bool Process(const engine::Vector3& roadNormal, const engine::Matrix4x4& roadSurfaceTRSMatrix, float roadWidth);
   void Reset();
+  // Reset, then reports nothing more: for a car that would refuse the respawn (a finished bot),
+  // whose latched crash would otherwise be raised again every step. A new set-up makes a new one.
+  void Silence();
+  bool IsSilenced() const { return isSilenced; }
 
   bool IsCarCrashed() const { return isCarCrashed; }
   // Of the detector behind the crash: among those whose condition holds, the one that began at the
@@ -42,6 +46,7 @@ class CarCrashEventDetector {
 
   std::array<std::unique_ptr<CarCrashStateDetectorBase>, 3> carCrashStateDetectors;
   bool isCarCrashed = false;
+  bool isSilenced = false;
   int lastCheckFrame = 0;
   double lastUpdateTime = 0.0;
 };

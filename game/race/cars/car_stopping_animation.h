@@ -13,7 +13,7 @@ class CarStoppingAnimation final : public framework::IUpdatable {
  public:
   static constexpr float FinalSpeedKmPerHour = 1.0f;
 
-  // Ignored while started. The curve maps the elapsed fraction to 1 (start speed) .. 0 (final).
+  // Ignored while started. The curve maps the elapsed fraction to 0 (start speed) .. 1 (final).
   void Start(CarMovementModule& carMovementModule, float stoppingTime, const engine::AnimationCurve& speedChangingCurve,
              framework::EUpdateLayer updateLayer);
   void Stop();

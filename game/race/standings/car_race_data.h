@@ -19,8 +19,8 @@ class CarRaceData {
   int finishPointsPassed = 0;
   float carDistanceFromStart;
   bool isFinished = false;
-  // 1 for the first car to finish, 2 for the next...; 0 while racing.
-  int finishOrder = 0;
+  // The standings update in which it finished (counted from 1); 0 while racing.
+  int finishUpdate = 0;
 
   int CarInstanceID() const { return carInstanceID_; }
   bool IsPlayer() const { return isPlayer_; }

@@ -67,6 +67,7 @@ void CarsRaceDataUpdateSystem::UpdateObject(float) {
   // The ranking of the update in which the player finishes still counts (a pass on the line is
   // the result); from the next update the player's place is frozen.
   const bool isPlayerPlaceFrozen = isPlayerFinished;
+  ++updatesCount;
   for (CarRaceData& record : carsRaceData) {
     const CarActor* car = record.carActor.get();
     if (record.isFinished || car == nullptr || car->IsRespawning()) continue;
@@ -114,7 +115,7 @@ void CarsRaceDataUpdateSystem::OnFinishPointPassed(CarRaceData& record) {
   if (record.IsPlayer()) events.LapCompletedByPlayer.Invoke(record.finishPointsPassed);
   if (record.finishPointsPassed < lapsNumberInRace) return;
   record.isFinished = true;
-  record.finishOrder = ++finishedCarsCount;
+  record.finishUpdate = updatesCount;
   events.CarFinished.Invoke(car);
   if (record.IsPlayer() && !isPlayerFinished) {
     isPlayerFinished = true;
@@ -130,12 +131,12 @@ float CarsRaceDataUpdateSystem::PlayerLapProgress(float distance) const {
 void CarsRaceDataUpdateSystem::UpdatePlaces(bool isPlayerPlaceFrozen) {
   ranking.clear();
   for (const CarRaceData& record : carsRaceData) ranking.push_back(&record);
-  // Finished cars first, in the order they finished (their last distances only tell how far past
-  // the line the last update caught them); then the rest by distance.
+  // Finished cars first, by the update in which they finished; cars over the line in the same
+  // update by how far past it they are (list order on a tie); then the rest by distance.
   // A stable insertion sort: a field of a few cars, and std::stable_sort would take a buffer each time.
   const auto ranksBefore = [](const CarRaceData* a, const CarRaceData* b) {
     if (a->isFinished != b->isFinished) return a->isFinished;
-    if (a->isFinished) return a->finishOrder < b->finishOrder;
+    if (a->isFinished && a->finishUpdate != b->finishUpdate) return a->finishUpdate < b->finishUpdate;
     return a->TotalDistanceTravelled() > b->TotalDistanceTravelled();
   };
   for (size_t i = 1; i < ranking.size(); ++i)

@@ -61,7 +61,7 @@ class CarsRaceDataUpdateSystem final : public framework::IUpdatable {
   bool isStartMergedWithFinish;
   std::vector<CarRaceData> carsRaceData;
   std::vector<const CarRaceData*> ranking;  // scratch for the sort, sized once
-  int finishedCarsCount = 0;
+  int updatesCount = 0;
   int playerCarPlace = 0;
   bool isPlayerFinished = false;
   bool isEnabled = false;

@@ -7,6 +7,7 @@
 #include "engine/render/shader.h"
 #include "engine/resources/resource_store.h"
 #include "engine/resources/template_fields.h"
+#include "game/data/parameters/global_game_parameters.h"
 #include "game/race/track/race_track_shadow_map_baking_utility.h"
 #include "game/race/track/road_surface.h"
 #include "game/race/track/scenery_piece.h"
@@ -56,6 +57,10 @@ RoadSlicesMap* LevelPrefabConfig::GetRoadSlicesMap() {
   if (!slicesUsable_) return nullptr;
   // Levels are only built while the game runs, so never in edit mode.
   m_RoadSlicesMap = std::make_unique<RoadSlicesMap>(roadSlices, raceTrackAreaModifiers, m_RaceTrackIsLooped, false);
+  // The tuning's switch for the quicker projection, as it stands when the level's track is made
+  // (the store's record is the one the game's tuning reads and the remote configuration changes).
+  const auto* tuning = engine::ResourceStore::Current().LoadData<GlobalGameParameters>(GlobalGameParameters::kResourcePath);
+  RoadSlicesMap::OptimizeProjectionCalculation = tuning != nullptr && tuning->OptimizeProjectionCalculation;
   return m_RoadSlicesMap.get();
 }
 

@@ -70,7 +70,8 @@ class RoadSlicesMap {
   static constexpr float BallGridCellSize = 20.0f;
 
   // The game's switch for the group search in Project (GlobalGameParameters'
-  // OptimizeProjectionCalculation, off by default); the parameters' owner sets it.
+  // OptimizeProjectionCalculation, off by default); a level takes it from the tuning when it
+  // makes its track.
   static bool OptimizeProjectionCalculation;
 
   // Recomputes the slices' derived values in place. Every slice needs seven points (see

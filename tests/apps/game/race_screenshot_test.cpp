@@ -1,9 +1,10 @@
-// One second into the first race, the shot shows sky at the top, road in the lower middle and the
+// Once the first race is on, the shot shows sky at the top, road in the lower middle and the
 // player's car near the bottom centre. Coarse colour ranges, not a golden image.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "engine/render/png_codec.h"
@@ -33,12 +34,16 @@ float Share(const engine::Texture2D& shot, float x0, float x1, float top0, float
   return total > 0 ? static_cast<float>(hits) / static_cast<float>(total) : 0.0f;
 }
 
-TEST(RaceScreenshot, OneSecondInShowsSkyRoadAndThePlayersCar) {
+// Frame 600 (6.7 s): past the start screen, the countdown and the camera's blend into the chase.
+TEST(RaceScreenshot, TheRaceShowsSkyRoadAndThePlayersCar) {
   const std::string file = testing::TempDir() + "race_screenshot.png";
   std::remove(file.c_str());
+  // A fresh data folder: the first level of a new player, and the player's own saves left alone.
+  const std::filesystem::path data = std::filesystem::path(testing::TempDir()) / "race_screenshot_data";
+  std::filesystem::remove_all(data);
   // Leak checks are off for the child: the software GL driver keeps its allocations to the end.
   const std::string command = std::string("env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy LSAN_OPTIONS=detect_leaks=0 \"") + RACE_GAME_BINARY +
-                              "\" --screenshot \"" + file + "\" --frames 90 > /dev/null 2>&1";
+                              "\" --screenshot \"" + file + "\" --frames 600 --data-dir \"" + data.string() + "\" > /dev/null 2>&1";
   ASSERT_EQ(std::system(command.c_str()), 0);
   const auto shot = engine::LoadPng(file);
   ASSERT_NE(shot, nullptr);

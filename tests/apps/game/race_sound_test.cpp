@@ -1,4 +1,4 @@
-// A race as the game runs it, heard through the offline audio output: eight cars on the first
+// A race as the game runs it, heard through the offline audio output: the cars on the first
 // level of the cycle with the player's finger held down. Every car's engine voices play in the
 // mix and follow the car's speed, the race theme comes in from the level's start and fades at the
 // level's end, and the mix carries both the music and the engines.
@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "apps/game/race_session.h"
+#include "engine/storage/key_value_store.h"
+#include "game/flow/flow_session.h"
+#include "tests/apps/game/flow_race_start.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/game_object.h"
@@ -31,7 +33,6 @@
 namespace {
 
 constexpr float kFrame = 1.0f / 90.0f;  // the game's fixed frame in scripted runs
-constexpr int kCarsOnGrid = 8;
 constexpr int kScreenWidth = 1080;
 constexpr int kScreenHeight = 1920;
 // Quiet but plainly there; a silent output, or one that carries a stray click, stays far below.
@@ -68,12 +69,15 @@ class RaceSoundTest : public test::FrameworkTest {
     inputSystem = std::make_unique<engine::InputSystem>(input);
     input.Add(0.0, engine::InputEvent::ScreenSize(kScreenWidth, kScreenHeight));
     input.Add(0.0, engine::InputEvent::FingerDown(1, {kScreenWidth * 0.5f, kScreenHeight * 0.3f}));
-    session = std::make_unique<game_app::RaceSession>();
+    engine::KeyValueStore::SetShared(engine::KeyValueStore::InMemory());
+    session = std::make_unique<game::FlowSession>(0);
+    racing = test::RunUntilRacing(engine, kFrame, input, kScreenWidth * 0.5f, kScreenHeight * 0.3f);
   }
 
   void TearDown() override {
     session.reset();
     FrameworkTest::TearDown();
+    engine::KeyValueStore::SetShared(nullptr);
   }
 
   // The player's finish, as the standings announce it.
@@ -130,7 +134,7 @@ class RaceSoundTest : public test::FrameworkTest {
   // and some gain, fed with the car's own speed in km/h; no other engine plays.
   static void ExpectEveryEngineLive() {
     const std::vector<game::CarActor*> cars = Cars();
-    ASSERT_EQ(cars.size(), static_cast<size_t>(kCarsOnGrid));
+    ASSERT_EQ(cars.size(), static_cast<size_t>(test::CarsOnGrid()));
     size_t playing = 0;
     for (const engine::AudioSource* source : engine::AudioSource::Enabled())
       playing += source->isClipPlaying() && IsEngineVoice(*source);
@@ -159,7 +163,8 @@ class RaceSoundTest : public test::FrameworkTest {
   engine::ResourceStore store;
   engine::ScriptedInputSource input;
   std::unique_ptr<engine::InputSystem> inputSystem;
-  std::unique_ptr<game_app::RaceSession> session;
+  std::unique_ptr<game::FlowSession> session;
+  bool racing = false;
 };
 
 // A faster engine never plays a band lower, and plays some band higher, unless both speeds sit
@@ -275,8 +280,8 @@ TEST_F(RaceSoundTest, TheThemeComesInAtTheStartFadesAtTheFinishAndReturnsWithThe
   EXPECT_FALSE(themeSource->isPlaying() && themeSource->clip() == themeClip);  // the pool may reuse the source
   EXPECT_LT(Dbfs(CaptureAlone(0.5f, IsEngineVoice)), racing - 40.0f) << "engines on the result screen";
 
-  // The next level of the cycle follows a few seconds on: the theme fades up again and eight cars sound.
-  for (int frame = 0; frame < 5 * 90 && !sounds.IsAnyBackgroundMusicPlaying(); ++frame) Frame(kFrame);
+  // The next level of the cycle follows a few seconds on: the theme fades up again and every car sounds.
+  for (int frame = 0; frame < 10 * 90 && !sounds.IsAnyBackgroundMusicPlaying(); ++frame) Frame(kFrame);
   theme = sounds.backgroundMusicObject();
   ASSERT_NE(theme, nullptr) << "no next level";
   EXPECT_EQ(theme->clipFilePath(), parameters.RaceMusicTheme);

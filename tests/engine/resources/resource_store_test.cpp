@@ -199,4 +199,21 @@ TEST(AssetRootsTest, BuildTreeFindsItsOwnAndTheSourceTreesAssets) {
   EXPECT_TRUE(std::filesystem::exists(roots.generated.parent_path() / "CMakeCache.txt")) << roots.generated;
 }
 
+// An installed game keeps both kinds of asset in one folder beside its executable; an executable
+// anywhere else (a copied build, another working folder) still finds the roots of its build.
+TEST(AssetRootsTest, AssetsBesideTheExecutableWinOverTheBuildsOwn) {
+  const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "asset-roots-installed";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  const engine::AssetRoots elsewhere = engine::AssetRoots::ForExecutableIn(folder);
+  EXPECT_TRUE(std::filesystem::exists(elsewhere.source.parent_path() / "CMakeLists.txt")) << elsewhere.source;
+  EXPECT_TRUE(std::filesystem::exists(elsewhere.generated.parent_path() / "CMakeCache.txt")) << elsewhere.generated;
+
+  std::filesystem::create_directories(folder / "assets");
+  const engine::AssetRoots installed = engine::AssetRoots::ForExecutableIn(folder);
+  EXPECT_EQ(installed.source, folder / "assets");
+  EXPECT_TRUE(installed.generated.empty());
+  std::filesystem::remove_all(folder);
+}
+
 }  // namespace

@@ -121,6 +121,8 @@ void AICarActor::OnRaceStarted() {
 void AICarActor::OnCarFinished(CarActor* car) {
   if (car != this) return;
   isFinished = true;
+  // It refuses respawns from now on, so a latched crash would be raised again every step.
+  SilenceCrashDetection();
   CarMovementModule* module = MovementModule();
   if (module == nullptr) return;
   module->StopAcceleration();
@@ -132,6 +134,7 @@ void AICarActor::OnCarFinished(CarActor* car) {
 }
 
 void AICarActor::ConfigureAIProfile(const AICarProfile& profile) {
+  aiProfile = &profile;
   speedTuning.maxSpeedBoostPercentAtTheStart = profile.maxSpeedBoostPercentRangeAtTheStart.Random();
   speedTuning.maxSpeedBoostPercentAtTheEnd = profile.maxSpeedBoostPercentRangeAtTheEnd.Random();
   speedTuning.maxSpeedBoostChangingOverCourseOfTheTrack = profile.maxSpeedBoostChangeOverCourseOfTheTrack;

@@ -26,6 +26,8 @@ class AICarActor final : public CarActor {
   static void SetRaceProgressSource(const ICarRaceProgressSource* source) { s_RaceProgressSource = source; }
 
   bool IsFinished() const { return isFinished; }
+  // The profile it was last configured with; null before any.
+  const AICarProfile* AIProfile() const { return aiProfile; }
   const AISpeedTuningState& SpeedTuningState() const { return speedTuning; }
   const std::vector<CarMovementTrajectoryPoint>& MovementTrajectory() const { return movementTrajectory; }
 
@@ -73,6 +75,7 @@ class AICarActor final : public CarActor {
   static inline const ICarRaceProgressSource* s_RaceProgressSource = nullptr;
 
   bool isFinished = false;
+  const AICarProfile* aiProfile = nullptr;
   std::vector<CarMovementTrajectoryPoint> movementTrajectory;
   float movementTrajectoryRebuildIntervalTimer = 0.0f;
   bool isTargetPointOffsetOverrided = false;

@@ -7,7 +7,12 @@
 #include <gtest/gtest.h>
 
 #include "apps/race_runner/runner/bot_opponents.h"
+#include "engine/core/engine.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
 #include "engine/resources/resource_store.h"
+#include "framework/utils/static_instances.h"
+#include "game/data/the.h"
 #include "tests/framework/framework_test.h"
 
 namespace {
@@ -108,6 +113,85 @@ TEST_P(RaceRunnerTest, EveryCarFinishesAndThePlayersPlaceIsItsFinishRank) {
 INSTANTIATE_TEST_SUITE_P(BakedLevels, RaceRunnerTest,
                          testing::Values(RaceCase{"Level_01", 4, 1, 7}, RaceCase{"Level_02", 4, 2, 11}),
                          [](const testing::TestParamInfo<RaceCase>& info) { return std::string(info.param.level); });
+
+using RaceRunnerReportTest = RaceRunnerFixture;
+
+// The player lifts the finger in the frame of its finish; the respawns reported are the cars'
+// CarRespawned events, and every finished car has its finish time after its last lap.
+TEST_F(RaceRunnerReportTest, TheFingerLiftsAtTheFinishAndRespawnsAreTheRespawnedEvents) {
+  game::EventManager& events = game::The::EventManager();
+  int finishFrame = -1;
+  int liftFrame = -1;
+  int respawned = 0;
+  auto finished = events.PlayerFinished.Subscribe([&] { finishFrame = engine::Time::frameCount(); });
+  auto input = events.PlayerInputStateChanged.Subscribe([&](bool down) {
+    if (!down && finishFrame >= 0 && liftFrame < 0) liftFrame = engine::Time::frameCount();
+  });
+  auto respawn = events.CarRespawned.Subscribe([&](game::CarActor*) { ++respawned; });
+  race_runner::RaceRunner runner(race_runner::PrepareBotOpponents);
+  const RaceResult result = runner.Run({"Level_02", 6, 1, 5, 600.0f});
+  events.PlayerFinished.Unsubscribe(finished);
+  events.PlayerInputStateChanged.Unsubscribe(input);
+  events.CarRespawned.Unsubscribe(respawn);
+  SCOPED_TRACE(result.ToText());
+
+  ASSERT_TRUE(result.isPlayerFinished);
+  EXPECT_EQ(liftFrame, finishFrame);
+  int reported = 0;
+  for (const race_runner::CarResult& car : result.cars) {
+    reported += car.respawns;
+    ASSERT_TRUE(car.isFinished);
+    float lapsEnd = 0.0f;
+    for (float lap : car.lapTimes) lapsEnd += lap;
+    EXPECT_NEAR(car.finishTime, lapsEnd, 1e-3f);
+  }
+  EXPECT_EQ(reported, respawned);
+  EXPECT_FALSE(result.leadChanges.empty());
+  EXPECT_EQ(result.opponentCrashEventsAfterFinish, 0);
+}
+
+// The racing-line player drives a looped race to the end without touch drags, the field with it.
+TEST_F(RaceRunnerReportTest, TheRacingLinePlayerFinishesWithTheField) {
+  race_runner::RaceSettings settings{"Level_02", 6, 2, 3, 600.0f};
+  settings.scriptedPlayer = race_runner::EScriptedPlayer::RacingLine;
+  race_runner::RaceRunner runner(race_runner::PrepareBotOpponents);
+  const RaceResult result = runner.Run(settings);
+  SCOPED_TRACE(result.ToText());
+  ASSERT_TRUE(result.isPlayerFinished);
+  for (const race_runner::CarResult& car : result.cars) EXPECT_TRUE(car.isFinished);
+  EXPECT_TRUE(result.stuck.empty());
+  ExpectEventsInOrder(result);
+}
+
+// One race in an engine of its own, as the runner's command does; with `drawCosmetic` the
+// cosmetic stream is drawn after every car's physics step.
+std::string RaceInItsOwnEngine(bool drawCosmetic) {
+  std::string text;
+  engine::Engine engine;
+  engine::ResourceStore store;
+  {
+    float sink = 0.0f;
+    auto draw = game::The::EventManager().CarPositionChanged.Subscribe([&](game::CarActor*) {
+      if (drawCosmetic) sink += engine::Random::Cosmetic().Value();
+    });
+    race_runner::RaceRunner runner(race_runner::PrepareBotOpponents);
+    text = runner.Run({"Level_01", 4, 1, 9, 600.0f}).ToText();
+    game::The::EventManager().CarPositionChanged.Unsubscribe(draw);
+    EXPECT_EQ(sink > 0.0f, drawCosmetic);
+  }
+  engine.Shutdown();
+  framework::StaticInstances::ResetForTests();
+  return text;
+}
+
+// Draws from the cosmetic stream (sound pitch and start points, clip choice) change nothing in a
+// race: seeded apart and drawn every physics step, the race comes out the same to the hundredth.
+TEST(RaceRunnerSeedTest, CosmeticDrawsLeaveTheRaceAsItsSeedMakesIt) {
+  engine::Random::Cosmetic().Seed(1);
+  const std::string plain = RaceInItsOwnEngine(false);
+  engine::Random::Cosmetic().Seed(2);
+  EXPECT_EQ(RaceInItsOwnEngine(true), plain);
+}
 
 using RaceRunnerAloneTest = RaceRunnerFixture;
 

@@ -31,6 +31,13 @@ TEST_F(ScreenConstantsTest, RatiosAreTakenAtFirstUseAndKeptForTheRun) {
   EXPECT_NEAR(Constants::ActualScreenAspect(), 1080.0f / 2340.0f, 1e-6f);
 }
 
+TEST_F(ScreenConstantsTest, CacheConstantsTakesTheScreenShapeForTheRun) {
+  SetScreen(1080, 2340);
+  Constants::CacheConstants();
+  SetScreen(1080, 1920);
+  EXPECT_NEAR(Constants::ActualScreenHeightToWidthFactor(), 2.1667f, 1e-4f);
+}
+
 TEST_F(ScreenConstantsTest, StartAndBossFovWidenOnTallerScreens) {
   SetScreen(1080, 2340);
   game::CameraParameters::Data data;

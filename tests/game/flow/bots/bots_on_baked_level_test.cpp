@@ -14,7 +14,7 @@
 #include "game/data/the.h"
 #include "game/flow/bots/bot_car_templates.h"
 #include "game/flow/bots/bot_cars_loader.h"
-#include "game/flow/cars/game_utils.h"
+#include "game/flow/level/game_utils.h"
 #include "game/race/ai/driver/ai_car_actor.h"
 #include "game/race/cars/player_car_actor.h"
 #include "game/race/track/level_prefab_config.h"

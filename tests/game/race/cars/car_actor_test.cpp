@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/resources/resource_store.h"
+#include "engine/serialize/record.h"
 #include "framework/update/update_layer_extensions.h"
+#include "game/data/parameters/global_game_parameters.h"
 #include "game/data/the.h"
 #include "game/race/cars/car_body.h"
 #include "game/race/cars/car_obstacle_bounds.h"
@@ -259,6 +262,42 @@ TEST_F(CarActorTest, StoppingAnimationKeepsItsFirstRunAndGivesTheTopSpeedBack) {
   Frames(40, 1.0f / 60.0f);
   EXPECT_FALSE(stopping.IsStarted());
   EXPECT_FLOAT_EQ(car.MovementModule()->maxSpeedKmPerHourOverride, -1.0f);
+}
+
+// The shipped finish curve with the shipped times: a bot crossing at 230 km/h slows down over the
+// stopping time, never rising, and is near walking pace only at the end.
+TEST_F(CarActorTest, TheShippedFinishCurveSlowsAFinishedCarDownOverTheStoppingTime) {
+  const engine::AssetRoots roots = engine::AssetRoots::Find();
+  const std::optional<std::string> text =
+      engine::ResourceStore::ReadFile(roots.source / "Parameters" / "GlobalGameParameters.json");
+  ASSERT_TRUE(text.has_value());
+  game::GlobalGameParameters shipped;
+  engine::FromJson(*text, shipped);
+  const float stoppingTime = shipped.CarStoppingAfterFinishTimeRange.min;
+  ASSERT_GT(stoppingTime, 0.5f);
+
+  LoadStraightLevel();
+  TestCarActor& car = MakeCarAt(300.0f);
+  game::CarMovementModule& module = *car.MovementModule();
+  car.m_Rigidbody->SetIsKinematic(false);
+  car.m_Rigidbody->SetVelocity({0.0f, 0.0f, 230.0f / 3.6f});  // the crossing speed
+  module.Update(0.0f, 0.0f, 0.0f, true);
+  ASSERT_NEAR(module.SpeedKmPerHour(), 230.0f, 0.5f);
+  game::CarStoppingAnimation stopping;
+  stopping.Start(module, stoppingTime, shipped.CarStoppingAfterFinishCurve, framework::EUpdateLayer::Gameplay);
+  constexpr float kStep = 1.0f / 60.0f;
+  float previous = module.SpeedKmPerHour();
+  float atQuarterSecond = 0.0f;
+  for (float t = kStep; stopping.IsStarted(); t += kStep) {
+    Frames(1, kStep);
+    if (!stopping.IsStarted()) break;
+    const float cap = module.maxSpeedKmPerHourOverride;
+    EXPECT_LE(cap, previous + 1e-3f) << "at " << t << " s";
+    previous = cap;
+    if (atQuarterSecond == 0.0f && t >= 0.25f) atQuarterSecond = cap;
+  }
+  EXPECT_GT(atQuarterSecond, 150.0f);  // not stopped dead on the line
+  EXPECT_LT(previous, 20.0f);          // near walking pace at the end
 }
 
 }  // namespace

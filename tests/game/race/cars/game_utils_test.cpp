@@ -1,4 +1,4 @@
-#include "game/flow/cars/game_utils.h"
+#include "game/flow/level/game_utils.h"
 
 #include <gtest/gtest.h>
 

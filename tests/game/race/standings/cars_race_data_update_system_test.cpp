@@ -157,6 +157,32 @@ TEST_F(StandingsTest, TiesGoToTheCarEarlierInTheListAndThePlayerLosesThem) {
   EXPECT_EQ(game::CarActorExtensions::GetRaceData(b), system->GetCarRaceData(b));
 }
 
+// Cars over the line in the same update rank by how far past it they are, whatever their list
+// order; equally far, the earlier in the list first (the player last). Later finishers stay behind.
+TEST_F(StandingsTest, CarsFinishingInOneUpdateRankByHowFarPastTheLineTheyAre) {
+  game::CarActor& a = Opponent(390.0f);
+  game::CarActor& b = Opponent(390.0f);
+  game::CarActor& c = Opponent(390.0f);
+  game::CarActor& late = Opponent(300.0f);
+  game::CarActor& me = Player(390.0f);
+  Start(0.0f, 0.4f, 1, false);
+  Frames(1, 0.02f);
+  MoveTo(a, 401.0f);
+  MoveTo(b, 404.0f);
+  MoveTo(c, 402.0f);
+  MoveTo(me, 402.0f);
+  Frames(1, 0.02f);
+  MoveTo(late, 430.0f);  // further past the line, but an update later
+  Frames(1, 0.02f);
+  const auto& places = system->CarIDToCarPlaceMap();
+  EXPECT_EQ(places.at(b.InstanceID()), 1);
+  EXPECT_EQ(places.at(c.InstanceID()), 2);
+  EXPECT_EQ(places.at(me.InstanceID()), 3);
+  EXPECT_EQ(places.at(a.InstanceID()), 4);
+  EXPECT_EQ(places.at(late.InstanceID()), 5);
+  EXPECT_EQ(system->PlayerCarPlace(), 3);
+}
+
 TEST_F(StandingsTest, RespawningCarKeepsItsDistanceAndItsRollbackIsOneJump) {
   test::TestCarActor& car = Opponent(0.95f * L);
   Start(0.02f, 0.02f, 3, true);

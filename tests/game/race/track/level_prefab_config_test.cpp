@@ -12,6 +12,7 @@
 #include "engine/render/texture2d.h"
 #include "engine/resources/resource_store.h"
 #include "engine/serialize/json_text.h"
+#include "game/data/parameters/global_game_parameters.h"
 #include "game/race/obstacles/obstacle_bounds.h"
 #include "game/race/track/raycast_masks_and_layers.h"
 #include "game/race/track/road_surface.h"
@@ -168,6 +169,21 @@ TEST_F(LevelPrefabConfigTest, MapIsCachedUntilDisabled) {
   game::RoadSlicesMap* rebuilt = level->GetRoadSlicesMap();
   ASSERT_NE(rebuilt, nullptr);
   EXPECT_FALSE(rebuilt->IsDisposed());
+}
+
+// The shipped tuning turns the quicker projection on; a level's track takes the switch when made.
+TEST_F(LevelPrefabConfigTest, TheTracksProjectionFollowsTheTuningsSwitch) {
+  game::RoadSlicesMap::OptimizeProjectionCalculation = false;
+  ASSERT_TRUE(store->LoadData<game::GlobalGameParameters>(game::GlobalGameParameters::kResourcePath)->OptimizeProjectionCalculation);
+  auto* level = engine::GameObject::Create("Level")->AddComponent<LevelPrefabConfig>();
+  level->SetRoadSlices(test::StraightTrack(101, 20.0f));
+  const game::RoadSlicesMap* map = level->GetRoadSlicesMap();
+  ASSERT_NE(map, nullptr);
+  EXPECT_TRUE(game::RoadSlicesMap::OptimizeProjectionCalculation);
+  // Both searches find the same slice on the straight.
+  const float grouped = map->Project({1.0f, 0.0f, 731.0f}).distanceFromStart;
+  game::RoadSlicesMap::OptimizeProjectionCalculation = false;
+  EXPECT_FLOAT_EQ(map->Project({1.0f, 0.0f, 731.0f}).distanceFromStart, grouped);
 }
 
 TEST_F(LevelPrefabConfigTest, UnusableSlicesGiveNoMap) {

@@ -1,0 +1,170 @@
+#include "game/flow/level/level_setup_utility.h"
+
+#include <array>
+#include <exception>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/core/string_format.h"
+#include "framework/timers/delayed_call.h"
+#include "game/data/the.h"
+#include "game/flow/bots/bot_cars_loader.h"
+#include "game/flow/boss/boss_fight_helper.h"
+#include "game/flow/camera/camera_animator.h"
+#include "game/flow/level/game_utils.h"
+#include "game/flow/level/bots_number_on_level_calculation_utility.h"
+#include "game/flow/level/level_changer.h"
+#include "game/flow/level/level_transition_procecss.h"
+#include "game/flow/level/race_phase.h"
+#include "game/flow/level/race_setup.h"
+#include "game/flow/level/start_screen.h"
+#include "game/flow/level_look/level_look.h"
+#include "game/progression/unlock_common_helper.h"
+#include "game/race/cars/player_car_actor.h"
+#include "game/race/track/level_prefab_config.h"
+#include "game/ui/level_transition_window_ui_parameters.h"
+#include "game/ui/window_controller.h"
+
+namespace game {
+namespace {
+
+// Runs one set-up step; a failure comes out as `message` with the failure nested inside it.
+template <class F>
+void SetupStep(const std::string& message, F&& step) {
+  try {
+    step();
+  } catch (...) {
+    std::throw_with_nested(std::runtime_error(message));
+  }
+}
+
+std::string SelectedText(const char* label, const UnlockedItemData& data) {
+  return engine::Format("{0}: {1}\n", label, data.SelectedId());
+}
+
+std::string PlayerCarSetupMessage(const CarTier* tier) {
+  PlayerProfile& profile = *The::PlayerProfile();
+  std::string message = "[PerfromInitialSetup] PlayerCarActor.PerfromInitialSetup()\n";
+  message += engine::Format("SelectedCarID: {0}\n", profile.SelectedCarID());
+  if (tier == nullptr) {
+    message += "Car Tier is NULL !!!\n";
+  } else {
+    message += engine::Format("Car Tier: {0}\n", profile.CarUpgradeData().GetCarUpgradeState(profile.SelectedCarID()).CarTier());
+    message += engine::Format("Car Asset Name: {0}\n", tier->carAssetName);
+  }
+  // The profile always holds the three records, so none of them reads as missing here.
+  message += SelectedText("Selected Tire ID", profile.CarTireDatas());
+  message += SelectedText("Selected CarSkin ID", profile.CarSkinDatas());
+  message += SelectedText("Selected CarNeon ID", profile.CarNeonDatas());
+  return message;
+}
+
+// The level object of the current level, or of the next one of its kind when it cannot be
+// raced; false when no level of the list can.
+bool LoadFirstRaceableLevel() {
+  const int attempts = The::LevelsConfig().LevelsCount();
+  for (int attempt = 0; attempt < attempts; ++attempt) {
+    const LevelConfig* levelConfig = LevelChanger::Instance().GetCurrentLevelConfig();
+    if (levelConfig != nullptr && RaceSetup::LoadLevelNow(levelConfig->levelPrefabName)) return true;
+    if (!LevelChanger::Instance().SkipCurrentLevel()) return false;
+  }
+  return false;
+}
+
+void ApplyDefaultCulling(engine::Camera& camera) {
+  camera.SetLayerCullSpherical(false);
+  camera.SetLayerCullDistances({});
+  const float distance = The::GlobalGameParameters().CameraDefaultCullDistance;
+  if (distance > 0.0f) camera.SetFarClipPlane(distance);
+}
+
+}  // namespace
+
+void LevelSetupUtility::PerfromInitialSetup() {
+  GameUtils::Initialize();
+  const CarTier* tier = nullptr;
+  SetupStep("[PerfromInitialSetup] UnlockCommonHelper.GetCarTierCurrent()!", [&] { tier = UnlockCommonHelper::GetCarTierCurrent(); });
+  if (tier == nullptr) throw engine::NullReferenceError("[PerfromInitialSetup] selectedCarDefinition is null!");
+  SetupStep(PlayerCarSetupMessage(tier), [&] { PlayerCarActor::PerfromInitialSetup(tier->carAssetName); });
+  const LevelConfig* levelConfig = nullptr;
+  SetupStep("[PerfromInitialSetup] The.LevelChanger.GetCurrentLevelConfig()",
+            [&] { levelConfig = LevelChanger::Instance().GetCurrentLevelConfig(); });
+  if (levelConfig == nullptr) throw engine::NullReferenceError("[PerfromInitialSetup] currentLevelConfig is null!");
+  SetupStep("[PerfromInitialSetup] LevelPrefabConfig.PerformInitialSetup(). Level: " + levelConfig->levelPrefabName, [] {
+    if (!LoadFirstRaceableLevel()) throw std::runtime_error("no level of the list loads with a usable road");
+  });
+  SetupStep("[PerfromInitialSetup] SetupLevelBeforeLoad()", [] { SetupLevelBeforeLoad(); });
+  SetupStep("[PerfromInitialSetup] SetupLevelAfterLoad()", [] { SetupLevelAfterLoad(); });
+  SetupStep("[PerfromInitialSetup] The.EventManager.LevelLoaded.Invoke()", [] { The::EventManager().LevelLoaded.Invoke(); });
+}
+
+void LevelSetupUtility::SetupLevelBeforeLoad() {
+  RacePhase::Set(ERacePhase::SetUp);
+  if (CameraAnimator* animator = CameraAnimator::Current()) animator->SetFov(The::CameraParameters().StartScreenFov());
+  BotCarsLoader& bots = BotCarsLoader::Instance();
+  const BossParameters* boss = BossFightHelper::IsBossLevel() ? BossFightHelper::CurrentBoss() : nullptr;
+  if (boss != nullptr) {
+    bots.PrepareBossCar(*boss);
+    return;
+  }
+  const LevelConfig* levelConfig = LevelChanger::Instance().GetCurrentLevelConfig();
+  bots.PrepareBotCars(levelConfig != nullptr ? BotsNumberOnLevelCalculationUtility::GetBotsNumberOnLevel(*levelConfig) : 0);
+}
+
+void LevelSetupUtility::SetupLevelAfterLoad() {
+  const LevelConfig* levelConfig = LevelChanger::Instance().GetCurrentLevelConfig();
+  if (levelConfig != nullptr) {
+    levelConfig->ApplyLightingSettings();
+    if (LevelPrefabConfig* level = LevelPrefabConfig::Current()) DressLevel(*level, *levelConfig);
+  }
+  if (!RaceSetup::PlaceCarsOnGrid()) {
+    engine::Log::Error("The level has no usable road: no car is placed and no race starts");
+    return;
+  }
+  CameraAnimator* animator = CameraAnimator::Current();
+  if (animator != nullptr && animator->cameraComponent() != nullptr) ApplyDefaultCulling(*animator->cameraComponent());
+  // Until the boss cut-scene exists a boss race is set up as a common one, without its arrival.
+  ShowStartScreenUI();
+  if (animator != nullptr && PlayerCarActor::Current() != nullptr)
+    animator->SetCameraRelativeToTransform(PlayerCarActor::Current()->transform(), The::CameraParameters().StartScreenParameters,
+                                           false, true);
+}
+
+void LevelSetupUtility::OnPlayerReadyCommonLevel() {
+  if (!The::GlobalGameParameters().RaceStartCountdownEnabled) {
+    OnCountDownFinished();
+    return;
+  }
+  RacePhase::Set(ERacePhase::Countdown);
+  if (IWindowController* windows = IWindowController::Current())
+    windows->ChangeScreenUITo(EWindow::CountdownScreenUI, nullptr, false);
+  framework::CallActionDelayed(framework::EUpdateLayer::Gameplay, [] { OnCountDownFinished(); }, RaceStartCountdownDelay);
+}
+
+void LevelSetupUtility::OnPlayerReadyBossLevel() {
+  // The boss cut-scene brings its own countdown; without it the common countdown stands in.
+  RacePhase::Set(ERacePhase::Countdown);
+  if (IWindowController* windows = IWindowController::Current())
+    windows->ChangeScreenUITo(EWindow::CountdownScreenUI, nullptr, false);
+  framework::CallActionDelayed(framework::EUpdateLayer::Gameplay, [] { OnCountDownFinished(); }, RaceStartCountdownDelay);
+}
+
+void LevelSetupUtility::OnCountDownFinished() { LevelChanger::Instance().StartCurrentLevel(); }
+
+void LevelSetupUtility::OnArriveFinishBossLevel() { ShowStartScreenUI(); }
+
+void LevelSetupUtility::PerformLevelTransition() {
+  auto parameters = std::make_shared<LevelTransitionWindowUIParameters>();
+  parameters->delayedOperation = std::make_shared<LevelTransitionProcecss>();
+  if (IWindowController* windows = IWindowController::Current()) {
+    windows->Show(EWindow::LevelTransitionWindowUI, std::move(parameters));
+    return;
+  }
+  parameters->delayedOperation->Start([] {});
+}
+
+}  // namespace game

@@ -1,0 +1,48 @@
+#include "game/flow/main_scene.h"
+
+#include <memory>
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/pose_interpolation.h"
+#include "game/flow/camera/camera_animator.h"
+#include "game/flow/camera/camera_blur.h"
+#include "game/flow/race_components.h"
+#include "game/ui/recording_window_controller.h"
+
+namespace game {
+namespace {
+
+// Holds the scene's window controller: the recording one until the real windows land.
+class MainSceneWindows final : public engine::Component {
+ protected:
+  void OnCreate() override { windows_ = std::make_unique<RecordingWindowController>(); }
+  void OnDestroy() override { windows_.reset(); }
+
+ private:
+  std::unique_ptr<RecordingWindowController> windows_;
+};
+
+}  // namespace
+
+void BuildMainScene(engine::Scene&) {
+  engine::GameObject* camera = engine::GameObject::Create("MainCamera");
+  camera->SetTag("MainCamera");
+  camera->AddComponent<engine::Camera>();
+  camera->AddComponent<engine::PoseInterpolation>();  // the follow camera moves in physics steps
+  camera->AddComponent<CameraAnimator>();
+  camera->AddComponent<CameraBlur>();
+  engine::GameObject* sun = engine::GameObject::Create("Sun");
+  sun->AddComponent<engine::Light>();
+  sun->transform().SetRotation(engine::Quaternion::Euler(50.0f, 30.0f, 0.0f));
+  engine::GameObject::Create("Windows")->AddComponent<MainSceneWindows>();
+}
+
+void RegisterMainScene() {
+  RegisterRaceComponents();
+  engine::Engine::Current().RegisterSceneBuilder(kMainSceneName, BuildMainScene);
+}
+
+}  // namespace game

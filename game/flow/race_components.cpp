@@ -1,0 +1,25 @@
+#include "game/flow/race_components.h"
+
+#include "game/flow/bots/bot_car_templates.h"
+#include "game/flow/camera/camera_components.h"
+#include "game/flow/car_look/car_look_components.h"
+#include "game/flow/cars/car_templates.h"
+#include "game/flow/sound/game_sound_components.h"
+#include "game/race/cars/car_components.h"
+#include "game/race/obstacles/obstacle_bounds.h"
+#include "game/race/track/level_prefab_config.h"
+
+namespace game {
+
+void RegisterRaceComponents() {
+  RegisterTrackComponents();
+  RegisterObstacleComponents();
+  RegisterCarComponents();
+  RegisterCarLookComponents();
+  RegisterCarTemplates();
+  RegisterBotCarTemplates();
+  RegisterCameraComponents();
+  RegisterGameSoundComponents();
+}
+
+}  // namespace game

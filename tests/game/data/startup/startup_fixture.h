@@ -1,0 +1,88 @@
+#pragma once
+// A game started as the application starts it, on the shipped assets, saving into a throw-away
+// data folder named by RACE_DATA_DIR. `Run` plays one whole run of the game (its own engine and
+// resource store, quit at the end), so two calls are a quit and a restart on the same saves.
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/resources/resource_store.h"
+#include "engine/storage/key_value_store.h"
+#include "framework/utils/static_instances.h"
+#include "game/data/startup/enter_point.h"
+#include "game/flow/level/level.h"
+#include "sdk/publisher/zunder.h"
+
+namespace test {
+
+class StartupTest : public testing::Test {
+ protected:
+  static constexpr float kFrame = 1.0f / 90.0f;
+
+  StartupTest() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "race-data-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+    dataFolder = pattern;
+    setenv("RACE_DATA_DIR", dataFolder.c_str(), 1);
+  }
+  ~StartupTest() override {
+    unsetenv("RACE_DATA_DIR");
+    std::filesystem::remove_all(dataFolder);
+  }
+
+  // The remote configuration file the SDK stand-in reads in the next runs.
+  void WriteRemoteConfig(const std::string& text) {
+    remoteConfig = dataFolder / "remote.json";
+    std::ofstream(remoteConfig, std::ios::binary) << text;
+  }
+
+  // One run of the game: boot, `frames` frames, then `during` (still inside the run), then quit.
+  void Run(int frames, const std::function<void()>& during = {}) {
+    framework::StaticInstances::ResetForTests();
+    engine::KeyValueStore::SetShared(nullptr);  // opened again from the data folder, as at launch
+    {
+      engine::Engine engine;
+      engine::ResourceStore store;
+      sdk::publisher::Zunder::StandIn().settings.analyticsFile = "-";
+      sdk::publisher::Zunder::StandIn().settings.remoteConfigFile = remoteConfig;
+      sdk::publisher::Zunder::StandIn().settings.framesUntilReady = sdkFramesUntilReady;
+      if (beforeBoot) beforeBoot();
+      game::EnterPoint::Boot();
+      engine.RunFrames(frames, kFrame);
+      if (during) during();
+      // The race in progress is static state that outlives the run otherwise (its parts would leave
+      // the layers of a run long gone).
+      if (game::Level* level = game::Level::Current()) level->Clear();
+      engine.Shutdown();
+    }
+    framework::StaticInstances::ResetForTests();
+    engine::KeyValueStore::SetShared(nullptr);
+  }
+
+  // Index of the first captured line holding `fragment`; -1 when none does.
+  int LineIndex(std::string_view fragment) const {
+    for (size_t i = 0; i < log.lines().size(); ++i)
+      if (log.lines()[i].text.find(fragment) != std::string::npos) return static_cast<int>(i);
+    return -1;
+  }
+  int LinesWith(std::string_view fragment) const {
+    int count = 0;
+    for (const auto& line : log.lines()) count += line.text.find(fragment) != std::string::npos ? 1 : 0;
+    return count;
+  }
+
+  std::filesystem::path dataFolder;
+  std::filesystem::path remoteConfig;
+  int sdkFramesUntilReady = 1;
+  std::function<void()> beforeBoot;
+  engine::LogCapture log;
+};
+
+}  // namespace test
