@@ -1,6 +1,7 @@
 #include "framework/ui/currency_animator.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/random.h"
 #include "engine/core/string_format.h"
 #include "engine/core/transform.h"
 #include "engine/math/quaternion.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/rect_transform_utility.h"
 #include "engine/ui/sprite_atlas.h"
 #include "engine/ui/ui_tweens.h"
-#include "framework/ui/cosmetic_random.h"
 
 namespace framework {
 
@@ -38,10 +38,12 @@ void CurrencyAnimator::Fly(engine::Image& icon, const std::shared_ptr<std::funct
   engine::RectTransform& rect = *icon.rectTransform();
   const engine::Vector2 start = PositionRelative(CurrencyStart.Checked(), targetObject.Checked());
   rect.SetAnchoredPosition(start);
-  const float angle = static_cast<float>(CosmeticRandomRange(0, 360));
+  // Scatter draws come from the cosmetic stream: they must not move the race's sequence.
+  engine::RandomStream& random = engine::Random::Cosmetic();
+  const float angle = static_cast<float>(random.Range(0, 360));
   const engine::Vector3 direction = engine::Quaternion::Euler(0.0f, 0.0f, angle) * engine::Vector3{-1.0f, 0.0f, 0.0f};
-  const engine::Vector2 scatter = start + XY(direction) * (CurrencySpawnRadius * CosmeticRandomValue());
-  const float duration = CurrencyAnimationDuration * CosmeticRandomValue() * CurrencySpawnDurationMultiplier;
+  const engine::Vector2 scatter = start + XY(direction) * (CurrencySpawnRadius * random.Value());
+  const float duration = CurrencyAnimationDuration * random.Value() * CurrencySpawnDurationMultiplier;
   engine::Ref<CurrencyAnimator> self(this);
   engine::Ref<engine::Image> iconRef(icon);
   engine::UiTweens::AnchorPos(rect, scatter, duration).OnComplete([self, iconRef, onDelivered] {
@@ -69,7 +71,7 @@ engine::Image& CurrencyAnimator::SpawnImage(const std::shared_ptr<engine::Sprite
   if (image != nullptr) {
     image->gameObject().SetActive(true);
   } else {
-    auto* object = engine::GameObject::Create(engine::Format("Image_{0}", CosmeticRandomRange(10000, 100000)),
+    auto* object = engine::GameObject::Create(engine::Format("Image_{0}", engine::Random::Cosmetic().Range(10000, 100000)),
                                               &targetObject.Checked().transform());
     object->AddComponent<engine::RectTransform>();
     image = object->AddComponent<engine::Image>();

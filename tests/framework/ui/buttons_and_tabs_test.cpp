@@ -107,7 +107,7 @@ class TabWidgetTest : public test::WidgetsTest {
       root.AddComponent<PageTabButton>();
     });
     engine::Canvas& canvas = MakeCanvas();
-    tabs = MakeRect(canvas, "Tabs", {0, 0}, {1000, 100}).gameObject().AddComponent<PageTabs>();
+    tabs = test::MakeRect(canvas, "Tabs", {0, 0}, {1000, 100}).gameObject().AddComponent<PageTabs>();
     tabs->SetTabButtonTemplate(store.Load<engine::Template>("Tests/PageTab"));
     tabs->TabSelected.Subscribe([this](Page page) { selected.push_back(page.id); });
   }

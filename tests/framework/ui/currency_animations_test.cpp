@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/random.h"
 #include "engine/core/transform.h"
 #include "engine/render/particle_system.h"
 #include "framework/ui/currency_animator.h"
@@ -19,9 +20,9 @@ class CurrencyAnimatorTest : public test::WidgetsTest {
   void SetUp() override {
     WidgetsTest::SetUp();
     engine::Canvas& canvas = MakeCanvas();
-    target = &MakeRect(canvas, "Flights", {0, 0}, {0, 0}, {0, 0}, {1, 1});
-    start = &MakeRect(canvas, "Reward", {-300, -500}, {100, 100});
-    finish = &MakeRect(canvas, "Counter", {300, 800}, {120, 60});
+    target = &test::MakeRect(canvas, "Flights", {0, 0}, {0, 0}, {0, 0}, {1, 1});
+    start = &test::MakeRect(canvas, "Reward", {-300, -500}, {100, 100});
+    finish = &test::MakeRect(canvas, "Counter", {300, 800}, {120, 60});
     animator = canvas.gameObject().AddComponent<CurrencyAnimator>();
     animator->targetObject = target;
     animator->CurrencyStart = start;
@@ -72,6 +73,16 @@ TEST_F(CurrencyAnimatorTest, TwelveIconsFlyToTheCounterLandInThePoolAndAreReused
   Frames(40);
   EXPECT_EQ(12, delivered) << "the default callback does nothing";
   EXPECT_EQ(12u, animator->pooledImageCount());
+}
+
+TEST_F(CurrencyAnimatorTest, FlyingCoinsLeaveTheRacesRandomSequenceAlone) {
+  engine::Random::Seed(7);
+  const float expected = engine::Random::Value();
+  engine::Random::Seed(7);
+  animator->PlayCurrency(12);
+  Frames(60);
+  EXPECT_EQ(expected, engine::Random::Value());
+  engine::Random::Reseed();
 }
 
 TEST_F(CurrencyAnimatorTest, TheFinishPunchesItsSizeAndRestartsOnlyWhenDone) {

@@ -78,9 +78,9 @@ class RectProgressBarTest : public test::WidgetsTest {
   // A bar whose fill is stretched across a parent of `width`.
   RectProgressBar& MakeBar(float width) {
     engine::Canvas& canvas = MakeCanvas();
-    engine::RectTransform& frame = MakeRect(canvas, "Frame", {0, 0}, {width, 40});
-    fill = &MakeRect(frame, "Fill", {0, 0}, {0, 0}, {0, 0}, {1, 1}, {0, 0.5f});
-    highlight = &MakeRect(frame, "Highlight", {0, 0}, {0, 0}, {0, 0}, {1, 1}, {0, 0.5f});
+    engine::RectTransform& frame = test::MakeRect(canvas, "Frame", {0, 0}, {width, 40});
+    fill = &test::MakeRect(frame, "Fill", {0, 0}, {0, 0}, {0, 0}, {1, 1}, {0, 0.5f});
+    highlight = &test::MakeRect(frame, "Highlight", {0, 0}, {0, 0}, {0, 0}, {1, 1}, {0, 0.5f});
     auto* bar = frame.gameObject().AddComponent<RectProgressBar>();
     bar->SetRects(fill, highlight);
     return *bar;

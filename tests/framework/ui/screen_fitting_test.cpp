@@ -29,7 +29,7 @@ class ScreenFittingTest : public test::WidgetsTest {
   }
   // A full-screen rectangle with a fitter, under a canvas of screen pixels.
   SafeAreaFitter& MakeFitter(engine::Canvas& canvas) {
-    engine::RectTransform& rect = MakeRect(canvas, "Safe", {0, 0}, {0, 0}, {0, 0}, {1, 1});
+    engine::RectTransform& rect = test::MakeRect(canvas, "Safe", {0, 0}, {0, 0}, {0, 0}, {1, 1});
     return *rect.gameObject().AddComponent<SafeAreaFitter>();
   }
 };
@@ -116,7 +116,7 @@ TEST_F(ScreenFittingTest, TheCompensatorGivesBackWhatTheFitterTook) {
   for (const Case& c : cases) {
     SetScreenAndSafeArea(1080, 2340, c.safeArea);
     SafeAreaFitter& fitter = MakeFitter(canvas);
-    engine::RectTransform& header = MakeRect(fitter, "Header", {0, 0}, {0, 0}, {0, 0}, {1, 1});
+    engine::RectTransform& header = test::MakeRect(fitter, "Header", {0, 0}, {0, 0}, {0, 0}, {1, 1});
     auto* compensator = header.gameObject().AddComponent<SafeAreaCompensator>();
     compensator->compensationMode = c.mode;
     compensator->safeAreaFitter = &fitter;
@@ -138,7 +138,7 @@ TEST_F(ScreenFittingTest, CoincidingFitterAnchorsLeaveTheCompensatorsOffsets) {
   fitter.Refresh();
   ASSERT_EQ(fitter.RectTransform().anchorMin().y, fitter.RectTransform().anchorMax().y);
   for (SafeAreaCompensationMode mode : {SafeAreaCompensationMode::Top, SafeAreaCompensationMode::Bottom}) {
-    engine::RectTransform& header = MakeRect(canvas, "Header", {0, -20}, {0, 200}, {0, 1}, {1, 1});
+    engine::RectTransform& header = test::MakeRect(canvas, "Header", {0, -20}, {0, 200}, {0, 1}, {1, 1});
     const Vector2 offsetMax = header.offsetMax(), position = header.anchoredPosition();
     auto* compensator = header.gameObject().AddComponent<SafeAreaCompensator>();
     compensator->compensationMode = mode;
@@ -152,9 +152,9 @@ TEST_F(ScreenFittingTest, CoincidingFitterAnchorsLeaveTheCompensatorsOffsets) {
 
 TEST_F(ScreenFittingTest, ScaledSizeFitterTakesTheLargestActiveTrackedSize) {
   engine::Canvas& canvas = MakeCanvas();
-  engine::RectTransform& frame = MakeRect(canvas, "Frame", {0, 0}, {10, 10});
-  engine::RectTransform& a = MakeRect(canvas, "A", {0, 0}, {200, 100});
-  engine::RectTransform& b = MakeRect(canvas, "B", {0, 0}, {250, 300});
+  engine::RectTransform& frame = test::MakeRect(canvas, "Frame", {0, 0}, {10, 10});
+  engine::RectTransform& a = test::MakeRect(canvas, "A", {0, 0}, {200, 100});
+  engine::RectTransform& b = test::MakeRect(canvas, "B", {0, 0}, {250, 300});
   a.transform().SetLocalScale({1.5f, 1.5f, 1.0f});
   b.transform().SetLocalScale({0.5f, 0.5f, 1.0f});
   auto* fitter = frame.gameObject().AddComponent<framework::ContentSizeFitterWithScale>();
