@@ -42,6 +42,12 @@ class TextLocalizerBase : public TextComponentLocalizerBase {
   engine::Ref<T> textComponent;
 
   T* TextComponent() const { return textComponent.get(); }
+
+  template <class V>
+  void visit(V& v) {
+    v("localizedText", localizedText);
+    v("textComponent", textComponent);
+  }
   std::string LocalizationKey() const override { return localizedText.Key(); }
   std::string DefaultText() const override { return localizedText.DefaultText(); }
   void RefreshTextComponentText() override { SetTextComponentText(localizedText.GetLocalizedText()); }

@@ -8,16 +8,24 @@
 
 namespace test {
 
-class FrameworkTest : public EngineTest {
- protected:
-  FrameworkTest() {
+// The ticker and its layers over the current engine; the framework statics go with it.
+struct FrameworkLayers {
+  FrameworkLayers() {
     framework::StaticInstances::ResetForTests();
     ticker = framework::UpdatesSystem::CreateInstanceIfNone(false);
     framework::UpdateLayersManager::Create(*ticker);
   }
-  ~FrameworkTest() override { framework::StaticInstances::ResetForTests(); }
+  ~FrameworkLayers() { framework::StaticInstances::ResetForTests(); }
+  FrameworkLayers(const FrameworkLayers&) = delete;
+  FrameworkLayers& operator=(const FrameworkLayers&) = delete;
 
   framework::UpdatesSystem* ticker = nullptr;
+};
+
+class FrameworkTest : public EngineTest {
+ protected:
+  FrameworkLayers layers;
+  framework::UpdatesSystem* ticker = layers.ticker;
 };
 
 }  // namespace test
