@@ -9,6 +9,7 @@
 #include "engine/resources/resource_store.h"
 #include "engine/resources/template.h"
 #include "framework/ui/animated_button.h"
+#include "framework/ui/graphic_state_switcher.h"
 #include "framework/ui/play_haptic_on_button_click.h"
 #include "framework/ui/tab_widget.h"
 #include "framework/ui/ui_widget_components.h"
@@ -168,6 +169,29 @@ TEST_F(TabWidgetTest, PressedAndReleasedColoursGoToTheCurrentSets) {
   EXPECT_EQ(engine::Color::green, graphic->color());
   button.ToggleSelectionState(false);
   EXPECT_EQ(engine::Color::white, graphic->color());
+}
+
+}  // namespace
+
+namespace {
+
+class StateSwitcherTest : public test::WidgetsTest {};
+
+TEST_F(StateSwitcherTest, TheInactiveLookTakesNoHits) {
+  engine::Canvas& canvas = MakeCanvas();
+  engine::Image& image = MakeImage(canvas, "Lock", {0, 0}, {100, 100});
+  auto* switcher = image.gameObject().AddComponent<framework::ImageInteractionStateAndSpriteSwitcher>();
+  switcher->SetTargetGraphic(&image);
+  switcher->activeStateImageParameters.spriteAsset = std::make_shared<engine::Sprite>(engine::Sprite{"open", nullptr, {}, {}});
+  switcher->inactiveStateImageParameters.spriteAsset = std::make_shared<engine::Sprite>(engine::Sprite{"locked", nullptr, {}, {}});
+  switcher->SetState(false);
+  EXPECT_FALSE(image.raycastTarget());
+  EXPECT_EQ("locked", image.sprite()->name);
+  Frame();
+  EXPECT_EQ(nullptr, Ui().Raycast({540, 960}));
+  switcher->SetState(true);
+  EXPECT_TRUE(image.raycastTarget());
+  EXPECT_EQ("open", image.sprite()->name);
 }
 
 }  // namespace
