@@ -1,0 +1,35 @@
+#include "game/flow/render/per_layer_culling_config.h"
+
+#include <algorithm>
+
+#include "engine/render/camera.h"
+
+namespace game {
+
+void PerLayerCullingConfig::ValidateAgainstNearClipPlane(const engine::Camera& camera) {
+  const float nearest = camera.nearClipPlane() + NonZeroOffset;
+  const float near = camera.nearClipPlane();
+  if (DefaultCullDistance < near) DefaultCullDistance = nearest;
+  for (LayerCullInfo& info : LayerCullInfoArray)
+    if (info.CullDistance < near) info.CullDistance = nearest;
+  float smallest = LayerCullInfoArray[0].CullDistance;
+  for (const LayerCullInfo& info : LayerCullInfoArray) smallest = std::min(smallest, info.CullDistance);
+  if (smallest * DistanceMultiplier < nearest) DistanceMultiplier = nearest / smallest;
+}
+
+void PerLayerCullingConfig::ValidateAgainstFarClipPlane(engine::Camera& camera) const {
+  float largest = 0.0f;
+  for (const LayerCullInfo& info : LayerCullInfoArray) largest = std::max(largest, info.CullDistance);
+  camera.SetFarClipPlane(largest * DistanceMultiplier);
+}
+
+void PerLayerCullingConfig::ApplyCurrentSettings(engine::Camera& camera) {
+  ValidateAgainstNearClipPlane(camera);
+  ValidateAgainstFarClipPlane(camera);
+  std::array<float, engine::LayerMask::kLayerCount> distances{};
+  for (size_t i = 0; i < distances.size(); ++i) distances[i] = LayerCullInfoArray[i].CullDistance * DistanceMultiplier;
+  camera.SetLayerCullDistances(distances);
+  camera.SetLayerCullSpherical(UseSphericalCulling);
+}
+
+}  // namespace game
