@@ -108,9 +108,8 @@ float Chequer(float along, float across, float line) {
 void main() {
   vec4 albedo = Albedo();
   float along = v_meshUv.x, across = v_meshUv.y;
-  // Asphalt grain: two noise scales along and across, a slightly darker racing line in the middle.
-  float grain = fract(sin(dot(floor(vec2(along * 12.0, across * 160.0)), vec2(12.9898, 78.233))) * 43758.5453);
-  vec3 surface = albedo.rgb * (0.97 + 0.04 * grain) * (1.0 - 0.06 * Band(abs(across - 0.5), 0.0, 0.18));
+  // A slightly darker, worn racing line either side of the middle.
+  vec3 surface = albedo.rgb * (1.0 - 0.06 * Band(abs(across - 0.5), 0.05, 0.22));
   // Kerbs on bends (the mesh's alpha says how tight the bend is): red and white blocks of 2 m.
   float kerb = max(Band(across, -1.0, 0.035), Band(across, 0.965, 2.0)) * step(0.5, v_color.a);
   vec3 kerbColour = mod(floor(along / 2.0), 2.0) < 1.0 ? vec3(0.78, 0.1, 0.08) : vec3(0.92);
