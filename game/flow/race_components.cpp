@@ -4,6 +4,7 @@
 #include "game/flow/camera/camera_components.h"
 #include "game/flow/car_look/car_look_components.h"
 #include "game/flow/cars/car_templates.h"
+#include "game/flow/render/per_layer_culling_config.h"
 #include "game/flow/sound/game_sound_components.h"
 #include "game/race/cars/car_components.h"
 #include "game/race/obstacles/obstacle_bounds.h"
@@ -19,6 +20,7 @@ void RegisterRaceComponents() {
   RegisterCarTemplates();
   RegisterBotCarTemplates();
   RegisterCameraComponents();
+  RegisterRenderComponents();
   RegisterGameSoundComponents();
 }
 

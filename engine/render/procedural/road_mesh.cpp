@@ -21,9 +21,9 @@ std::vector<float> RoadBends(std::span<const Vector3> centre, std::span<const fl
     in.y = out.y = 0.0f;
     const float length = distances[ahead] - distances[back];
     if (in.Magnitude() < 1e-3f || out.Magnitude() < 1e-3f || length <= 0.0f) continue;
-    // Curvature = turn angle / length; radius = 1 / curvature.
+    // The two chords of an arc turn by half its angle: radius = (length / 2) / turn.
     const float turn = Vector3::Angle(in, out) * Mathf::Deg2Rad;
-    const float radius = turn > 1e-5f ? length / turn : 1e9f;
+    const float radius = turn > 1e-5f ? 0.5f * length / turn : 1e9f;
     bends[i] = Mathf::Clamp01((2.0f * kerbRadius - radius) / kerbRadius);
   }
   return bends;

@@ -27,7 +27,7 @@ struct RoadMeshInput {
   Color32 color{255, 255, 255, 255};
   // Per slice, 0..1: how tight the bend is there (the vertex alpha; "Road" lays kerbs where it is
   // above a half). Empty: none.
-  std::span<const float> bends;
+  std::span<const float> bends{};
 };
 
 // Per slice of a centre line, 0 on the straight rising to 1 where the bend's radius is at or below

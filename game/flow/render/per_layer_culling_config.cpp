@@ -3,10 +3,19 @@
 #include <algorithm>
 
 #include "engine/render/camera.h"
+#include "engine/resources/template_fields.h"
 
 namespace game {
 
+void PerLayerCullingConfig::FillUpLayers() {
+  if (LayerCullInfoArray.size() >= static_cast<size_t>(engine::LayerMask::kLayerCount)) return;
+  LayerCullInfo filler;
+  filler.CullDistance = DefaultCullDistance;
+  LayerCullInfoArray.resize(engine::LayerMask::kLayerCount, filler);
+}
+
 void PerLayerCullingConfig::ValidateAgainstNearClipPlane(const engine::Camera& camera) {
+  FillUpLayers();
   const float nearest = camera.nearClipPlane() + NonZeroOffset;
   const float near = camera.nearClipPlane();
   if (DefaultCullDistance < near) DefaultCullDistance = nearest;
@@ -24,12 +33,14 @@ void PerLayerCullingConfig::ValidateAgainstFarClipPlane(engine::Camera& camera) 
 }
 
 void PerLayerCullingConfig::ApplyCurrentSettings(engine::Camera& camera) {
-  ValidateAgainstNearClipPlane(camera);
+  ValidateAgainstNearClipPlane(camera);  // fills the array up to the 32 layers
   ValidateAgainstFarClipPlane(camera);
   std::array<float, engine::LayerMask::kLayerCount> distances{};
   for (size_t i = 0; i < distances.size(); ++i) distances[i] = LayerCullInfoArray[i].CullDistance * DistanceMultiplier;
   camera.SetLayerCullDistances(distances);
   camera.SetLayerCullSpherical(UseSphericalCulling);
 }
+
+void RegisterRenderComponents() { engine::RegisterTemplateComponent<PerLayerCullingConfig>("PerLayerCullingConfig"); }
 
 }  // namespace game

@@ -2,8 +2,8 @@
 // A level's draw distances for the race camera, one per render layer, scaled together by
 // DistanceMultiplier. Applying it sets the far plane to the largest distance, so nothing is drawn
 // beyond what any layer shows. Distances below the near plane are raised just past it.
-#include <array>
 #include <string>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/layers.h"
@@ -35,6 +35,7 @@ class PerLayerCullingConfig final : public engine::Component {
  public:
   static constexpr float NonZeroOffset = 0.01f;
 
+  // An array loaded short of the 32 layers is filled up with DefaultCullDistance first.
   void ApplyCurrentSettings(engine::Camera& camera);
   void ValidateAgainstNearClipPlane(const engine::Camera& camera);
   void ValidateAgainstFarClipPlane(engine::Camera& camera) const;
@@ -51,7 +52,12 @@ class PerLayerCullingConfig final : public engine::Component {
   float DistanceMultiplier = 1.0f;
   bool UseSphericalCulling = false;
   bool AlwaysShowGizmos = false;
-  std::array<LayerCullInfo, engine::LayerMask::kLayerCount> LayerCullInfoArray{};
+  std::vector<LayerCullInfo> LayerCullInfoArray = std::vector<LayerCullInfo>(engine::LayerMask::kLayerCount);
+
+ private:
+  void FillUpLayers();
 };
+
+void RegisterRenderComponents();
 
 }  // namespace game

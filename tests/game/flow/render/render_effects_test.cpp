@@ -102,6 +102,21 @@ TEST_F(RenderEffectsTest, TheFarPlaneIsTheLargestScaledCullDistance) {
   EXPECT_TRUE(camera->layerCullSpherical());
 }
 
+TEST_F(RenderEffectsTest, ALayerArrayLoadedShortIsFilledWithTheDefaultDistance) {
+  auto* cameraObject = engine::GameObject::Create("Camera");
+  auto* camera = cameraObject->AddComponent<engine::Camera>();
+  auto* config = cameraObject->AddComponent<game::PerLayerCullingConfig>();
+  config->DefaultCullDistance = 500.0f;
+  config->LayerCullInfoArray.resize(2);
+  config->LayerCullInfoArray[0].CullDistance = 700.0f;
+  config->LayerCullInfoArray[1].CullDistance = 200.0f;
+  config->ApplyCurrentSettings(*camera);
+  ASSERT_EQ(config->LayerCullInfoArray.size(), 32u);
+  EXPECT_FLOAT_EQ(camera->layerCullDistances()[1], 200.0f);
+  EXPECT_FLOAT_EQ(camera->layerCullDistances()[31], 500.0f);
+  EXPECT_FLOAT_EQ(camera->farClipPlane(), 700.0f);
+}
+
 class RandomColorPickerTest : public RenderEffectsTest {
  protected:
   RandomColorPickerTest() { game::RandomColorPicker::UsedColorIndices().clear(); }

@@ -10,6 +10,7 @@
 #include "engine/render/global_shader_values.h"
 #include "engine/render/shader.h"
 #include "engine/render/texture2d.h"
+#include "game/flow/render/per_layer_culling_config.h"
 #include "engine/resources/resource_store.h"
 #include "engine/serialize/json_text.h"
 #include "game/data/parameters/global_game_parameters.h"
@@ -32,6 +33,7 @@ class LevelPrefabConfigTest : public test::EngineTest {
   void SetUp() override {
     game::RegisterTrackComponents();
     game::RegisterObstacleComponents();  // the walls are obstacle triggers
+    game::RegisterRenderComponents();    // the race camera's distances on the level
     GlobalShaderValues::Clear();
     store = std::make_unique<engine::ResourceStore>();
   }
