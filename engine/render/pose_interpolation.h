@@ -6,9 +6,12 @@
 // (one step behind the simulation, the usual price of interpolation).
 //
 // It needs nothing from the code that moves the object: the renderer compares the live pose each
-// frame. After frames with steps it interpolates from the pose at the start of the last step to
-// the live pose; a pose changed in a frame without steps (a teleport, a per-frame animation) is
-// taken at once.
+// frame, before the fixed steps and after each of them. After frames with steps it interpolates
+// from the pose at the start of the last step to the live pose. A pose changed outside the steps
+// (a teleport at the level start or a respawn, a per-frame animation) is taken at once: before
+// the steps it becomes the start of the interpolation, after them it is drawn as it is.
+#include <vector>
+
 #include "engine/core/component.h"
 #include "engine/math/matrix4x4.h"
 #include "engine/math/quaternion.h"
@@ -19,6 +22,11 @@ namespace engine {
 class PoseInterpolation final : public Component {
  public:
   PoseInterpolation() = default;
+
+  // Called by the renderer's frame hooks for every enabled interpolation: before the frame's fixed
+  // steps and after each step.
+  static void RecordBeforeSteps();
+  static void RecordAfterStep();
 
   // Called by the renderer once per frame: `steps` fixed steps ran this frame and `stepFraction`
   // (0..1) of the next one has passed.
@@ -31,10 +39,16 @@ class PoseInterpolation final : public Component {
   const Matrix4x4& correction() const { return correction_; }
 
  protected:
-  void OnEnable() override { hasPose_ = false; }
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
+  static std::vector<PoseInterpolation*>& Enabled();
+
   bool hasPose_ = false;
+  bool recordedBeforeSteps_ = false, recordedAfterStep_ = false;
+  Vector3 beforeStepsPosition_, afterStepPosition_;
+  Quaternion beforeStepsRotation_, afterStepRotation_;
   Vector3 previousPosition_, currentPosition_, drawPosition_;
   Quaternion previousRotation_, currentRotation_, drawRotation_;
   Matrix4x4 correction_ = Matrix4x4::identity;

@@ -63,10 +63,24 @@ RenderPipeline::RenderPipeline(RenderBackend& backend)
   meshes_.reserve(kTypicalItems);
 }
 
-RenderPipeline::~RenderPipeline() = default;
+RenderPipeline::~RenderPipeline() {
+  if (hookEngine_ != nullptr && Engine::Exists() && &Engine::Current() == hookEngine_) {
+    hookEngine_->RemoveHook(beforeStepsHook_);
+    hookEngine_->RemoveHook(afterStepHook_);
+  }
+}
+
+void RenderPipeline::AddPoseHooks() {
+  Engine& engine = Engine::Current();
+  if (hookEngine_ == &engine) return;
+  hookEngine_ = &engine;
+  beforeStepsHook_ = engine.AddHook(FramePhase::Input, [] { PoseInterpolation::RecordBeforeSteps(); });
+  afterStepHook_ = engine.AddHook(FramePhase::PhysicsStep, [] { PoseInterpolation::RecordAfterStep(); });
+}
 
 void RenderPipeline::Render() {
   stats_ = RenderStats{};
+  AddPoseHooks();
   CollectScene();
 
   // Interpolated poses: how many fixed steps this frame ran and how far into the next one we are.

@@ -9,6 +9,7 @@
 // poses; so is a camera on such an object.
 //
 // Every buffer is kept between frames: a steady scene builds its draw lists without allocating.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -18,6 +19,7 @@
 
 namespace engine {
 
+class Engine;
 class Light;
 class MeshFilter;
 class MeshRenderer;
@@ -56,6 +58,9 @@ class RenderPipeline {
     const Matrix4x4* correction;
   };
 
+  // The interpolations look at their poses before the fixed steps and after each one. Added at the
+  // first frame, when the physics world's step hook is in place, so theirs runs after it.
+  void AddPoseHooks();
   void CollectScene();
   const Matrix4x4* CorrectionFor(const Transform& transform) const;
   FrameEnvironment Environment() const;
@@ -81,6 +86,8 @@ class RenderPipeline {
   std::vector<PoseInterpolation*> interpolations_;
   const Light* light_ = nullptr;
   double lastFixedTime_ = -1.0;
+  Engine* hookEngine_ = nullptr;
+  uint64_t beforeStepsHook_ = 0, afterStepHook_ = 0;
 
   // Per camera.
   Vector4 frustum_[6];

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <regex>
 
+#include "engine/core/layers.h"
 #include "engine/core/string_format.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/scalar.h"
@@ -307,6 +308,26 @@ engine::Json SceneryNode(const TrackDescription& description, const std::vector<
   return scenery;
 }
 
+// The race camera's draw distance of every layer on this level: all 32 set, the scenery's from the
+// track's description, the rest at the common distance.
+engine::Json CullingComponent(const TrackDescription& description) {
+  engine::Json layers = engine::Json::array();
+  for (int layer = 0; layer < engine::LayerMask::kLayerCount; ++layer) {
+    const std::string_view name = engine::LayerMask::LayerToName(layer);
+    engine::Json info = engine::Json::object();
+    info["LayerName"] = std::string(name);
+    info["UseDefaultCullDistance"] = name != "Scenery";
+    info["CullDistance"] = Number(name == "Scenery" ? description.culling.scenery : description.culling.common);
+    layers.push_back(std::move(info));
+  }
+  engine::Json fields = engine::Json::object();
+  fields["DefaultCullDistance"] = Number(description.culling.common);
+  fields["DistanceMultiplier"] = Number(1.0f);
+  fields["UseSphericalCulling"] = true;
+  fields["LayerCullInfoArray"] = std::move(layers);
+  return Component("PerLayerCullingConfig", std::move(fields));
+}
+
 }  // namespace
 
 engine::Json WriteLevelTemplate(const TrackDescription& description, std::vector<game::RoadSlice>& slices) {
@@ -328,7 +349,7 @@ engine::Json WriteLevelTemplate(const TrackDescription& description, std::vector
   engine::Json sliceArray;
   engine::JsonCodec<std::vector<game::RoadSlice>>::Write(sliceArray, slices);
   config["roadSlices"] = std::move(sliceArray);
-  root["components"] = engine::Json::array({Component("LevelPrefabConfig", std::move(config))});
+  root["components"] = engine::Json::array({Component("LevelPrefabConfig", std::move(config)), CullingComponent(description)});
 
   engine::Json road = Node("Road");
   road["layer"] = "Road";

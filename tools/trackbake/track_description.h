@@ -150,6 +150,17 @@ struct ScenerySet {
   }
 };
 
+// The race camera's draw distances on the level, metres: the scenery's and every other layer's.
+struct TrackCulling {
+  float common = 600.0f;
+  float scenery = 600.0f;
+  template <class V>
+  void visit(V& v) {
+    v("common", common);
+    v("scenery", scenery);
+  }
+};
+
 struct TrackDescription {
   std::string name;
   bool looped = false;
@@ -169,6 +180,7 @@ struct TrackDescription {
   std::vector<ScenerySet> scenery;
   // The terrain under the level, as the game's dressing builds it.
   engine::Color groundColor = game::SceneryGround::kDefaultColor;
+  TrackCulling culling;
   template <class V>
   void visit(V& v) {
     v("name", name);
@@ -188,6 +200,7 @@ struct TrackDescription {
     v("obstacles", obstacles);
     v("scenery", scenery);
     v("groundColor", groundColor);
+    v("culling", culling);
   }
 };
 

@@ -71,6 +71,8 @@ GlProgram::GlProgram(ShaderId id, std::string& error) {
   Bind("_RaceTrackShadowMap", K::Texture, {});
   Bind("_TrackLength", K::Float, {});
   Bind("_RaceTrackShadowMapU", K::Float, {});
+  Bind("_StartLineDistance", K::Float, {-1.0f, 0.0f, 0.0f, 0.0f});
+  Bind("_FinishLineDistance", K::Float, {-1.0f, 0.0f, 0.0f, 0.0f});
   Bind("_Reflectivity", K::Float, {0.3f, 0.0f, 0.0f, 0.0f});
   Bind("_ReflectionRotationMatrixRow1", K::Vector, {1.0f, 0.0f, 0.0f, 0.0f});
   Bind("_ReflectionRotationMatrixRow2", K::Vector, {0.0f, 1.0f, 0.0f, 0.0f});

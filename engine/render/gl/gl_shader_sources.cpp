@@ -88,9 +88,39 @@ void main() {
 )";
 
 constexpr const char* kRoadMain = R"(
+uniform float _StartLineDistance;
+uniform float _FinishLineDistance;
+
+// 1 inside [a, b] with edges softened over a pixel, so the lines neither shimmer nor jag.
+float Band(float x, float a, float b) {
+  float w = max(fwidth(x), 1e-5);
+  return clamp(min(x - a, b - x) / w + 0.5, 0.0, 1.0);
+}
+
+// A chequered band three metres long across the road at a line's distance (below 0: none).
+float Chequer(float along, float across, float line) {
+  if (line < 0.0) return 0.0;
+  float inBand = Band(along, line - 1.5, line + 1.5);
+  float cell = mod(floor((along - line) / 0.75) + floor(across * 16.0), 2.0);
+  return inBand * (cell < 0.5 ? 1.0 : -1.0);
+}
+
 void main() {
   vec4 albedo = Albedo();
-  vec3 shaded = TrackShadow(albedo.rgb, v_meshUv.x);
+  float along = v_meshUv.x, across = v_meshUv.y;
+  // A slightly darker, worn racing line either side of the middle.
+  vec3 surface = albedo.rgb * (1.0 - 0.06 * Band(abs(across - 0.5), 0.05, 0.22));
+  // Kerbs on bends (the mesh's alpha says how tight the bend is): red and white blocks of 2 m.
+  float kerb = max(Band(across, -1.0, 0.035), Band(across, 0.965, 2.0)) * step(0.5, v_color.a);
+  vec3 kerbColour = mod(floor(along / 2.0), 2.0) < 1.0 ? vec3(0.78, 0.1, 0.08) : vec3(0.92);
+  surface = mix(surface, kerbColour, kerb);
+  // White edge lines and the dashed centre line (4 m dashes, 5 m gaps).
+  float edges = max(Band(across, 0.045, 0.06), Band(across, 0.94, 0.955));
+  float dash = Band(abs(across - 0.5), -1.0, 0.006) * Band(fract(along / 9.0), 0.0, 0.45);
+  surface = mix(surface, vec3(0.9), max(edges, dash) * 0.9);
+  float chequer = Chequer(along, across, _StartLineDistance) + Chequer(along, across, _FinishLineDistance);
+  if (chequer != 0.0) surface = chequer > 0.0 ? vec3(0.92) : vec3(0.08);
+  vec3 shaded = TrackShadow(surface, along);
   fragColor = vec4(ApplyFog(Lit(shaded, normalize(v_normal))), 1.0);
 }
 )";

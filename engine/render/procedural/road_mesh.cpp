@@ -2,9 +2,32 @@
 
 #include <vector>
 
+#include "engine/math/scalar.h"
 #include "engine/render/procedural/mesh_builder.h"
 
 namespace engine {
+
+std::vector<float> RoadBends(std::span<const Vector3> centre, std::span<const float> distances, float kerbRadius) {
+  const size_t count = centre.size();
+  std::vector<float> bends(count, 0.0f);
+  if (count < 3 || distances.size() != count || kerbRadius <= 0.0f) return bends;
+  constexpr float kReach = 10.0f;
+  size_t back = 0, ahead = 0;
+  for (size_t i = 0; i < count; ++i) {
+    while (back + 1 < i && distances[i] - distances[back + 1] >= kReach) ++back;
+    while (ahead + 1 < count && distances[ahead] - distances[i] < kReach) ++ahead;
+    if (back >= i || ahead <= i) continue;
+    Vector3 in = centre[i] - centre[back], out = centre[ahead] - centre[i];
+    in.y = out.y = 0.0f;
+    const float length = distances[ahead] - distances[back];
+    if (in.Magnitude() < 1e-3f || out.Magnitude() < 1e-3f || length <= 0.0f) continue;
+    // The two chords of an arc turn by half its angle: radius = (length / 2) / turn.
+    const float turn = Vector3::Angle(in, out) * Mathf::Deg2Rad;
+    const float radius = turn > 1e-5f ? 0.5f * length / turn : 1e9f;
+    bends[i] = Mathf::Clamp01((2.0f * kerbRadius - radius) / kerbRadius);
+  }
+  return bends;
+}
 
 std::shared_ptr<Mesh> RoadMesh(const RoadMeshInput& in) {
   const int across = in.pointsPerSlice;
@@ -12,6 +35,7 @@ std::shared_ptr<Mesh> RoadMesh(const RoadMeshInput& in) {
   const int slices = static_cast<int>(in.points.size()) / across;
   if (slices < 2 || in.distances.size() != static_cast<size_t>(slices)) return nullptr;
   if (!in.normals.empty() && in.normals.size() != in.points.size()) return nullptr;
+  if (!in.bends.empty() && in.bends.size() != static_cast<size_t>(slices)) return nullptr;
   const bool looped = in.loopLength > 0.0f;
   // A loop repeats the first slice at the end, at the full length, so the distance runs on unbroken.
   const int rows = slices + (looped ? 1 : 0);
@@ -32,7 +56,9 @@ std::shared_ptr<Mesh> RoadMesh(const RoadMeshInput& in) {
     const float d = row < slices ? in.distances[static_cast<size_t>(row)] : in.loopLength;
     for (int j = 0; j < across; ++j) {
       const Vector3 n = in.normals.empty() ? computedNormal(row, j) : in.normals[at(row, j)];
-      builder.AddVertex(in.points[at(row, j)], n, {d, static_cast<float>(j) / static_cast<float>(across - 1)}, in.color);
+      Color32 color = in.color;
+      if (!in.bends.empty()) color.a = static_cast<uint8_t>(Mathf::Clamp01(in.bends[at(row, 0) / static_cast<size_t>(across)]) * 255.0f);
+      builder.AddVertex(in.points[at(row, j)], n, {d, static_cast<float>(j) / static_cast<float>(across - 1)}, color);
     }
   }
   std::shared_ptr<Mesh> mesh = builder.Finish("Road");

@@ -6,6 +6,7 @@
 // uv.x / _TrackLength and its texture through _MainTex_ST (a scale x of 0.1 repeats it every 10 m).
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "engine/math/color.h"
 #include "engine/math/vector3.h"
@@ -24,7 +25,14 @@ struct RoadMeshInput {
   // Above 0: the track is a loop of this length and the last slice joins the first.
   float loopLength = 0.0f;
   Color32 color{255, 255, 255, 255};
+  // Per slice, 0..1: how tight the bend is there (the vertex alpha; "Road" lays kerbs where it is
+  // above a half). Empty: none.
+  std::span<const float> bends{};
 };
+
+// Per slice of a centre line, 0 on the straight rising to 1 where the bend's radius is at or below
+// `kerbRadius` (ramping from twice that), taken over the slices within 10 m each way.
+std::vector<float> RoadBends(std::span<const Vector3> centre, std::span<const float> distances, float kerbRadius);
 
 // Null when the arrays are inconsistent (fewer than two slices, sizes that don't match).
 std::shared_ptr<Mesh> RoadMesh(const RoadMeshInput& input);

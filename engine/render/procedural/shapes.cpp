@@ -1,6 +1,7 @@
 #include "engine/render/procedural/shapes.h"
 
 #include <array>
+#include <cmath>
 
 #include "engine/math/quaternion.h"
 #include "engine/render/procedural/mesh_builder.h"
@@ -140,6 +141,28 @@ std::shared_ptr<Mesh> BarrierMesh(float length, float height) {
     builder.AddBox({0.08f, height * 0.75f, z}, {0.06f, height * 0.3f, panelLength}, i % 2 == 0 ? kRailRed : kWhite);
   }
   return builder.Finish("Barrier");
+}
+
+std::shared_ptr<Mesh> ContactShadowMesh(float halfWidth, float halfLength, uint8_t darkness) {
+  constexpr int kSegments = 24;
+  constexpr float kCore = 0.6f;  // the share of the extent that is fully dark
+  MeshBuilder builder;
+  const Color32 dark{0, 0, 0, darkness}, clear{0, 0, 0, 0};
+  const uint32_t centre = builder.AddVertex(Vector3::zero, Vector3::up, {0.5f, 0.5f}, dark);
+  for (int i = 0; i < kSegments; ++i) {
+    const float angle = 2.0f * Mathf::PI * static_cast<float>(i) / static_cast<float>(kSegments);
+    const Vector3 rim{std::cos(angle) * halfWidth, 0.0f, std::sin(angle) * halfLength};
+    builder.AddVertex(rim * kCore, Vector3::up, {0.5f, 0.5f}, dark);
+    builder.AddVertex(rim, Vector3::up, {0.5f, 0.5f}, clear);
+  }
+  for (int i = 0; i < kSegments; ++i) {
+    const uint32_t inner = centre + 1 + static_cast<uint32_t>(2 * i), outer = inner + 1;
+    const uint32_t nextInner = centre + 1 + static_cast<uint32_t>(2 * ((i + 1) % kSegments)), nextOuter = nextInner + 1;
+    builder.AddTriangle(centre, nextInner, inner);
+    builder.AddTriangle(inner, nextInner, nextOuter);
+    builder.AddTriangle(inner, nextOuter, outer);
+  }
+  return builder.Finish("ContactShadow");
 }
 
 }  // namespace engine

@@ -27,6 +27,9 @@ struct CarBodyShape {
 std::shared_ptr<Mesh> CarBodyMesh(const CarBodyShape& shape = {});
 
 // A tyre with a rim, its axle along x through the origin.
+// A soft dark ellipse lying flat (+y up) for under a car: black, opaque in the middle, fading to
+// clear at half-extents `halfWidth` (x) and `halfLength` (z). For a "Transparent" material.
+std::shared_ptr<Mesh> ContactShadowMesh(float halfWidth, float halfLength, uint8_t darkness = 190);
 std::shared_ptr<Mesh> WheelMesh(float radius = 0.34f, float width = 0.26f, int segments = 10);
 
 // Scenery standing on the origin. `variant` picks one of a few shapes of the same kind.

@@ -40,6 +40,7 @@ constexpr float kTireRadius = 0.34f;
 // A glow a little narrower and longer than a car, just above the road.
 constexpr engine::Vector3 kNeonSize{1.7f, 0.01f, 3.6f};
 constexpr float kNeonHeight = 0.04f;
+constexpr float kContactShadowHeight = 0.03f;  // under the neon glow
 
 void AddDrawn(engine::GameObject& object, std::shared_ptr<engine::Mesh> mesh,
               std::vector<std::shared_ptr<engine::Material>> materials) {
@@ -51,6 +52,12 @@ std::shared_ptr<engine::Material> NewMaterial(const std::string& name, const cha
   auto material = std::make_shared<engine::Material>(shader);
   material->SetName(name);
   material->SetColor(color);
+  return material;
+}
+
+// One for every car's contact shadow.
+const std::shared_ptr<engine::Material>& ContactShadowMaterial() {
+  static const std::shared_ptr<engine::Material> material = NewMaterial("ContactShadow", "Transparent", engine::Color::white);
   return material;
 }
 
@@ -89,6 +96,11 @@ engine::Transform& AddCarBodyLook(engine::GameObject& body, const engine::CarBod
   std::vector<std::shared_ptr<engine::Material>> materials(kCarBodyPaintSlot + 1);
   materials[kCarBodyPaintSlot] = NewMaterial("CarPaint", "CarBody", engine::Color::white);
   AddDrawn(*lod0, engine::CarBodyMesh(shape), std::move(materials));
+  // A soft shadow on the road under the body, so the car stands on it rather than floating.
+  engine::GameObject* shadow = engine::GameObject::Create("ContactShadow", &body.transform());
+  shadow->transform().SetLocalPosition({0.0f, kContactShadowHeight, 0.0f});
+  AddDrawn(*shadow, engine::ContactShadowMesh(shape.width * 0.8f, shape.length * 0.64f),
+           {ContactShadowMaterial()});
   return lods->transform();
 }
 

@@ -19,6 +19,7 @@
 #include "game/race/cars/car_actor.h"
 #include "game/race/cars/car_body.h"
 #include "game/race/cars/car_obstacle_bounds.h"
+#include "game/flow/render/car_render_effects.h"
 #include "game/race/cars/car_trigger.h"
 #include "sdk/vehicle_visuals/wheel_visual.h"
 
@@ -31,6 +32,7 @@ engine::Routine SetUpRacingBody(engine::Ref<CarVisualConfigurator> configurator,
   engine::Ref<CarActor> car = configurator->GetComponent<CarActor>();
   if (body->Trigger) body->Trigger->SetCarActor(car.get());
   if (body->CarObstacleBounds) body->CarObstacleBounds->SetCarActor(car.get());
+  LinkCarRenderEffects(body->gameObject(), car.get());
 
   // Inactive ones too: the player's car is dressed while it waits, inactive, for its level.
   if (TrailLifetimeByCarSpeed* trails = configurator->trailHandler.get())

@@ -21,6 +21,7 @@
 #include "game/flow/car_look/particles_handler_by_car_speed.h"
 #include "game/flow/car_look/spawn_object_instead.h"
 #include "game/flow/car_look/trail_lifetime_by_car_speed.h"
+#include "game/flow/render/car_render_effects.h"
 #include "game/flow/sound/car_engine_sounds.h"
 #include "game/flow/sound/game_sound_components.h"
 #include "game/race/cars/car_body.h"
@@ -135,6 +136,7 @@ void BuildCarBody(engine::GameObject& root, const CarModelSpec& model) {
   shape.groundClearance = kBodyBottom;
   shape.cabinHeight = model.cabinHeight;
   body->CarBodyLODs = &AddCarBodyLook(root, shape);
+  AddCarRenderEffects(root, *body->CarBodyLODs);
 }
 
 // A wheel's tyre model; an empty stand-in when the template is missing (LoadLookTemplate logged it),
@@ -223,6 +225,7 @@ void BuildRacingCar(engine::GameObject& root, CarActor& car, const std::string& 
     if (CarBody* links = body->GetComponent<CarBody>()) {
       if (links->Trigger) links->Trigger->SetCarActor(&car);
       if (links->CarObstacleBounds) links->CarObstacleBounds->SetCarActor(&car);
+      LinkCarRenderEffects(*body, &car);
       car.centerOfMass = links->CenterOfMass;
     }
   }

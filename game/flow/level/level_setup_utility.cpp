@@ -23,6 +23,7 @@
 #include "game/flow/level/race_setup.h"
 #include "game/flow/level/start_screen.h"
 #include "game/flow/level_look/level_look.h"
+#include "game/flow/render/per_layer_culling_config.h"
 #include "game/progression/unlock_common_helper.h"
 #include "game/race/cars/player_car_actor.h"
 #include "game/race/track/level_prefab_config.h"
@@ -75,7 +76,14 @@ bool LoadFirstRaceableLevel() {
   return false;
 }
 
-void ApplyDefaultCulling(engine::Camera& camera) {
+// The level's own distances when it has them, else the common far plane.
+void ApplyCulling(engine::Camera& camera) {
+  if (LevelPrefabConfig* level = LevelPrefabConfig::Current()) {
+    if (PerLayerCullingConfig* culling = level->GetComponent<PerLayerCullingConfig>()) {
+      culling->ApplyCurrentSettings(camera);
+      return;
+    }
+  }
   camera.SetLayerCullSpherical(false);
   camera.SetLayerCullDistances({});
   const float distance = The::GlobalGameParameters().CameraDefaultCullDistance;
@@ -126,7 +134,7 @@ void LevelSetupUtility::SetupLevelAfterLoad() {
     return;
   }
   CameraAnimator* animator = CameraAnimator::Current();
-  if (animator != nullptr && animator->cameraComponent() != nullptr) ApplyDefaultCulling(*animator->cameraComponent());
+  if (animator != nullptr && animator->cameraComponent() != nullptr) ApplyCulling(*animator->cameraComponent());
   // Until the boss cut-scene exists a boss race is set up as a common one, without its arrival.
   ShowStartScreenUI();
   if (animator != nullptr && PlayerCarActor::Current() != nullptr)

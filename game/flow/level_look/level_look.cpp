@@ -18,6 +18,7 @@
 #include "engine/render/procedural/shapes.h"
 #include "engine/render/procedural/static_batching.h"
 #include "engine/render/render_settings.h"
+#include "engine/render/shader.h"
 #include "game/data/catalogues/level_config.h"
 #include "game/race/track/level_prefab_config.h"
 #include "game/race/track/road_surface.h"
@@ -72,14 +73,50 @@ std::shared_ptr<engine::Mesh> Tinted(const std::shared_ptr<engine::Mesh>& mesh, 
   return mesh;
 }
 
-void DressRoad(game::LevelPrefabConfig& level, const game::LevelConfig& config) {
-  if (game::RoadSurface* road = level.GetComponentInChildren<game::RoadSurface>(true)) {
-    if (auto* renderer = road->gameObject().GetComponent<engine::MeshRenderer>()) {
-      auto material = std::make_shared<engine::Material>("Road");
-      material->SetColor(engine::Color::Lerp({0.32f, 0.33f, 0.36f, 1.0f}, config.skyBoxMaterial, 0.15f));
-      renderer->SetSharedMaterial(std::move(material));
+// Bends tighter than this get kerbs.
+constexpr float kKerbRadius = 90.0f;
+
+// The drawn road: the slices with the track distance along uv.x (markings, shadow strip) and the
+// bends in the vertex alpha (kerbs). The collider keeps the surface's own mesh.
+std::shared_ptr<engine::Mesh> MarkedRoadMesh(game::LevelPrefabConfig& level) {
+  const std::vector<game::RoadSlice>& slices = level.RoadSlices();
+  std::vector<engine::Vector3> points, normals, centre;
+  std::vector<float> distances;
+  const size_t across = game::kRoadSlicePointCount;
+  for (const game::RoadSlice& slice : slices) {
+    if (slice.points.size() != across) return nullptr;
+    for (const game::RoadSlicePoint& point : slice.points) {
+      points.push_back(point.position);
+      normals.push_back(point.normal);
     }
+    centre.push_back(slice.points[across / 2].position);
+    distances.push_back(slice.distanceFromStart);
   }
+  const std::vector<float> bends = engine::RoadBends(centre, distances, kKerbRadius);
+  engine::RoadMeshInput input;
+  input.points = points;
+  input.normals = normals;
+  input.distances = distances;
+  input.pointsPerSlice = static_cast<int>(across);
+  input.loopLength = level.IsRaceTrackLooped() ? level.TrackLength() : 0.0f;
+  input.bends = bends;
+  return engine::RoadMesh(input);
+}
+
+void DressRoad(game::LevelPrefabConfig& level, const game::LevelConfig& config) {
+  game::RoadSurface* road = level.GetComponentInChildren<game::RoadSurface>(true);
+  if (road == nullptr) return;
+  auto* renderer = road->gameObject().GetComponent<engine::MeshRenderer>();
+  auto* filter = road->gameObject().GetComponent<engine::MeshFilter>();
+  if (renderer == nullptr || filter == nullptr) return;
+  if (std::shared_ptr<engine::Mesh> marked = MarkedRoadMesh(level)) filter->SetSharedMesh(std::move(marked));
+  auto material = std::make_shared<engine::Material>("Road");
+  material->SetColor(engine::Color::Lerp({0.32f, 0.33f, 0.36f, 1.0f}, config.skyBoxMaterial, 0.15f));
+  const float length = level.TrackLength();
+  material->SetFloat(engine::Shader::PropertyToID("_StartLineDistance"), level.NormalizedTrackStartPoint() * length);
+  material->SetFloat(engine::Shader::PropertyToID("_FinishLineDistance"),
+                     level.IsStartAndFinishMerged() ? -1.0f : level.NormalizedTrackFinishPoint() * length);
+  renderer->SetSharedMaterial(std::move(material));
 }
 
 void DressWalls(game::LevelPrefabConfig& level, const game::LevelConfig& config) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/render/png_codec.h"
@@ -44,6 +45,25 @@ TEST(ProceduralMeshes, ShapesAreClosedAndFaceOutward) {
     EXPECT_FALSE(mesh->triangles.empty()) << mesh->name;
     EXPECT_NEAR(mesh->bounds.min().y, 0.0f, 0.01f) << mesh->name << " stands on the ground";
   }
+}
+
+// Straight, then a bend of 50 m radius: kerb weight 0 on the straight and 1 well into the bend.
+TEST(ProceduralMeshes, RoadBendsRiseWhereTheRadiusIsTight) {
+  std::vector<engine::Vector3> centre;
+  std::vector<float> distances;
+  for (int i = 0; i <= 50; ++i) {  // 100 m straight along +z, 2 m apart
+    centre.push_back({0.0f, 0.0f, 2.0f * static_cast<float>(i)});
+    distances.push_back(2.0f * static_cast<float>(i));
+  }
+  for (int i = 1; i <= 40; ++i) {  // 80 m of a circle of radius 50 turning right
+    const float angle = 2.0f * static_cast<float>(i) / 50.0f;
+    centre.push_back({50.0f - 50.0f * std::cos(angle), 0.0f, 100.0f + 50.0f * std::sin(angle)});
+    distances.push_back(100.0f + 2.0f * static_cast<float>(i));
+  }
+  const std::vector<float> bends = engine::RoadBends(centre, distances, 90.0f);
+  ASSERT_EQ(bends.size(), centre.size());
+  EXPECT_FLOAT_EQ(bends[20], 0.0f);
+  EXPECT_FLOAT_EQ(bends[70], 1.0f);
 }
 
 TEST(ProceduralMeshes, TheRoadCarriesTrackDistanceInUvXAndFacesUp) {

@@ -69,6 +69,58 @@ TEST_F(PoseInterpolationTest, APoseSetOutsideTheStepsIsTakenAtOnce) {
   EXPECT_NEAR(engine::Quaternion::Angle(interpolation->drawRotation(), engine::Quaternion::Euler(0, 90, 0)), 0.0f, 0.1f);
 }
 
+// Puts its object at x = 50 in its first Update (a respawn or a level start run by the flow).
+class UpdateTeleporter final : public engine::Component {
+ protected:
+  void Update() override {
+    if (done_) return;
+    done_ = true;
+    transform().SetPosition({50.0f, 0.0f, 0.0f});
+  }
+
+ private:
+  bool done_ = false;
+};
+
+TEST_F(PoseInterpolationTest, ATeleportFollowedByAFrameWithAStepIsDrawnAtTheNewPlace) {
+  auto* car = engine::GameObject::Create("Car");
+  car->AddComponent<StepMover>();
+  auto* interpolation = car->AddComponent<engine::PoseInterpolation>();
+  Frame(0.0f);
+  pipeline.Render();
+  Frame(0.03f);  // x = 1, halfway into the next step
+  pipeline.Render();
+  ASSERT_NEAR(interpolation->drawPosition().x, 0.5f, 1e-3f);
+
+  // Set between frames, then one step: the way runs from 50 to 51, not from 1.
+  car->transform().SetPosition({50.0f, 0.0f, 0.0f});
+  Frame(0.02f);
+  pipeline.Render();
+  EXPECT_NEAR(car->transform().position().x, 51.0f, 1e-4f);
+  EXPECT_NEAR(interpolation->drawPosition().x, 50.5f, 1e-3f);
+  // And the next frames carry on smoothly from there.
+  Frame(0.02f);
+  pipeline.Render();
+  EXPECT_NEAR(interpolation->drawPosition().x, 51.5f, 1e-3f);
+}
+
+TEST_F(PoseInterpolationTest, ATeleportAfterTheStepsOfAFrameIsDrawnAtOnce) {
+  auto* car = engine::GameObject::Create("Car");
+  car->AddComponent<StepMover>();
+  auto* interpolation = car->AddComponent<engine::PoseInterpolation>();
+  Frame(0.0f);
+  pipeline.Render();
+  Frame(0.03f);
+  pipeline.Render();
+  car->AddComponent<UpdateTeleporter>();
+  Frame(0.02f);  // a step to x = 2, then the Update puts it at 50
+  pipeline.Render();
+  EXPECT_NEAR(interpolation->drawPosition().x, 50.0f, 1e-4f);
+  Frame(0.02f);  // one step on: halfway from 50 to 51
+  pipeline.Render();
+  EXPECT_NEAR(interpolation->drawPosition().x, 50.5f, 1e-3f);
+}
+
 TEST_F(PoseInterpolationTest, ACameraOnAnInterpolatedObjectViewsFromTheDrawnPose) {
   engine::Camera& camera = MakeCamera();
   camera.gameObject().AddComponent<StepMover>();

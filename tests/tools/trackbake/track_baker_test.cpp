@@ -119,6 +119,12 @@ TEST(TrackBakerTest, TemplateCarriesTheLevelRootRoadWallsAndPlacements) {
   EXPECT_EQ(root.at("components").at(0).at("type"), "LevelPrefabConfig");
   EXPECT_EQ(root.at("components").at(0).at("fields").at("roadSlices").size(), baked.slices.size());
   EXPECT_EQ(root.at("components").at(0).at("fields").at("raceTrackAreaModifiers").at(0), "modifier_0");
+  // The race camera's draw distances: every one of the 32 layers set, none 0.
+  const engine::Json& culling = root.at("components").at(1);
+  EXPECT_EQ(culling.at("type"), "PerLayerCullingConfig");
+  const engine::Json& layers = culling.at("fields").at("LayerCullInfoArray");
+  ASSERT_EQ(layers.size(), 32u);
+  for (size_t i = 0; i < layers.size(); ++i) EXPECT_GT(layers.at(i).at("CullDistance").get<float>(), 0.0f) << "layer " << i;
   const engine::Json& children = root.at("children");
   EXPECT_EQ(children.at(0).at("layer"), "Road");
   const engine::Json& walls = children.at(1).at("children");

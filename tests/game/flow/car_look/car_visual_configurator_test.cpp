@@ -157,7 +157,8 @@ TEST_F(CarVisualConfiguratorTest, APreviewBodyKeepsOnlyItsLookAndIsNotWired) {
   EXPECT_EQ(body.GetComponentInChildren<game::CarTrigger>(true), nullptr);
   EXPECT_EQ(body.GetComponent<game::CarObstacleBounds>(), nullptr);
   EXPECT_EQ(body.GetComponent<engine::Collider>(), nullptr);
-  EXPECT_EQ(body.GetComponentsInChildren<engine::MeshRenderer>().size(), 2u);
+  // Two level-of-detail renderers and the contact shadow.
+  EXPECT_EQ(body.GetComponentsInChildren<engine::MeshRenderer>().size(), 3u);
   EXPECT_NE(body.GetComponentInChildren<engine::TrailRenderer>(), nullptr);
   EXPECT_NE(body.GetComponentInChildren<engine::ParticleSystem>(), nullptr);
   EXPECT_TRUE(trails->Trails.empty());

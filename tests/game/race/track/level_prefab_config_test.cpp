@@ -10,6 +10,7 @@
 #include "engine/render/global_shader_values.h"
 #include "engine/render/shader.h"
 #include "engine/render/texture2d.h"
+#include "game/flow/render/per_layer_culling_config.h"
 #include "engine/resources/resource_store.h"
 #include "engine/serialize/json_text.h"
 #include "game/data/parameters/global_game_parameters.h"
@@ -36,6 +37,7 @@ class LevelPrefabConfigTest : public test::FrameworkTest {
     game::RegisterTrackComponents();
     game::RegisterObstacleComponents();  // the walls are obstacle triggers
     game::RegisterSceneScriptComponents();  // the start light
+    game::RegisterRenderComponents();    // the race camera's distances on the level
     GlobalShaderValues::Clear();
     store = std::make_unique<engine::ResourceStore>();
   }
