@@ -5,6 +5,8 @@
 #include "game/flow/car_look/car_look_components.h"
 #include "game/flow/cars/car_templates.h"
 #include "game/flow/sound/game_sound_components.h"
+#include "game/progression/haptics/taptic_player.h"
+#include "game/progression/ingame_ads/ingame_ads_components.h"
 #include "game/race/cars/car_components.h"
 #include "game/race/obstacles/obstacle_bounds.h"
 #include "game/race/track/level_prefab_config.h"
@@ -20,6 +22,8 @@ void RegisterRaceComponents() {
   RegisterBotCarTemplates();
   RegisterCameraComponents();
   RegisterGameSoundComponents();
+  RegisterInGameAdsComponents();
+  RegisterTapticPlayer();
 }
 
 }  // namespace game
