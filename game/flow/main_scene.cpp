@@ -10,6 +10,7 @@
 #include "game/flow/camera/camera_animator.h"
 #include "game/flow/camera/camera_blur.h"
 #include "game/flow/race_components.h"
+#include "game/progression/ingame_ads/ingame_ads_controller.h"
 #include "game/ui/recording_window_controller.h"
 
 namespace game {
@@ -38,6 +39,7 @@ void BuildMainScene(engine::Scene&) {
   sun->AddComponent<engine::Light>();
   sun->transform().SetRotation(engine::Quaternion::Euler(50.0f, 30.0f, 0.0f));
   engine::GameObject::Create("Windows")->AddComponent<MainSceneWindows>();
+  engine::GameObject::Create("InGameAds")->AddComponent<InGameAdsController>();
 }
 
 void RegisterMainScene() {

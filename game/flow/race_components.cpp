@@ -7,6 +7,8 @@
 #include "game/flow/render/per_layer_culling_config.h"
 #include "game/flow/scene/start_traffic_light_animator.h"
 #include "game/flow/sound/game_sound_components.h"
+#include "game/progression/haptics/taptic_player.h"
+#include "game/progression/ingame_ads/ingame_ads_components.h"
 #include "game/race/cars/car_components.h"
 #include "game/race/obstacles/obstacle_bounds.h"
 #include "game/race/track/level_prefab_config.h"
@@ -24,6 +26,8 @@ void RegisterRaceComponents() {
   RegisterCameraComponents();
   RegisterRenderComponents();
   RegisterGameSoundComponents();
+  RegisterInGameAdsComponents();
+  RegisterTapticPlayer();
 }
 
 }  // namespace game

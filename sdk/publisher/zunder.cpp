@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/resources/resource_store.h"
 #include "framework/utils/static_instances.h"
+#include "sdk/publisher/advert_switches_file.h"
 #include "sdk/publisher/analytics_writer.h"
 #include "sdk/publisher/localization_tables.h"
 #include "sdk/publisher/publisher_build_settings.h"
@@ -97,7 +98,7 @@ LocalizationTables& Texts() {
 
 void Record(engine::Json line) {
   State& state = Get();
-  state.analytics.Write(line, state.standIn.settings.analyticsFile);
+  state.analytics.Write(line, state.standIn.settings.analyticsFile, state.standIn.settings.analyticsRotateBytes);
   if (state.standIn.settings.recordAnalytics) state.standIn.analytics.push_back(std::move(line));
 }
 
@@ -146,6 +147,8 @@ void Zunder::Initialize(const ZunderConfig& config) {
   state.texts = {};
   state.initializing = true;
   state.framesSinceInitialize = 0;
+  ZunderStandInSettings& settings = state.standIn.settings;
+  settings.adverts = ReadAdvertSwitches(AdvertSwitchesFile(settings.remoteConfigFile), settings.adverts);
   engine::Log::Info(engine::Format("Zunder initialising (app key {0})", config.appKey.empty() ? "not set" : "set"));
   if (state.standIn.settings.framesUntilReady == 0)
     BecomeReady(state);
@@ -172,19 +175,30 @@ void Zunder::ChangeLanguage(ZunderLanguage language) {
 ZunderLanguage Zunder::CurrentLanguage() { return Get().language; }
 
 bool Zunder::IsRewardedAvailable(std::string_view placement) {
-  return !placement.empty() && Get().standIn.settings.rewardedAvailable;
+  return !placement.empty() && Get().standIn.settings.adverts.rewardedAvailable;
 }
 
 void Zunder::ShowRewarded(std::string_view placement, std::function<void(bool)> onClosed) {
   State& state = Get();
   EnsureHooked(state);
   state.standIn.rewardedShown.emplace_back(placement);
-  const bool result = IsRewardedAvailable(placement) && state.standIn.settings.rewardedResult;
+  const bool result = IsRewardedAvailable(placement) && !state.standIn.settings.adverts.rewardedFails;
   const int frames = std::max(1, state.standIn.settings.rewardedDelayFrames);
   state.rewarded.push_back({frames, result, std::move(onClosed)});
 }
 
-void Zunder::ShowInterstitial(std::string_view placement) { Get().standIn.interstitialsShown.emplace_back(placement); }
+void Zunder::ShowInterstitial(std::string_view placement) {
+  ZunderStandIn& standIn = Get().standIn;
+  if (!standIn.settings.adverts.interstitialAvailable) {
+    engine::Log::Info(engine::Format("Interstitial advert {0} is not available", placement));
+    return;
+  }
+  if (standIn.settings.adverts.interstitialFails) {
+    engine::Log::Warning(engine::Format("Interstitial advert {0} failed to show", placement));
+    return;
+  }
+  standIn.interstitialsShown.emplace_back(placement);
+}
 
 void Zunder::SoftCurrencyIncome(int amount, int before, std::string_view source) {
   Currency("soft_currency_income", amount, before, source);

@@ -5,20 +5,40 @@
 #include <vector>
 
 #include "engine/serialize/json_text.h"
+#include "sdk/publisher/analytics_writer.h"
 
 namespace sdk::publisher {
+
+// Which adverts can be played and whether they fail, so every path of the offers can be tried.
+// A failed rewarded advert closes with no reward; a failed or unavailable interstitial is not shown.
+// Read at Initialize from "zunder_adverts.json" (the keys below) beside the remote configuration
+// file, else in the data folder; no file: these defaults.
+struct ZunderAdvertSwitches {
+  bool rewardedAvailable = true;
+  bool rewardedFails = false;
+  bool interstitialAvailable = true;
+  bool interstitialFails = false;
+
+  template <class V>
+  void visit(V& v) {
+    v("rewardedAvailable", rewardedAvailable);
+    v("rewardedFails", rewardedFails);
+    v("interstitialAvailable", interstitialAvailable);
+    v("interstitialFails", interstitialFails);
+  }
+};
 
 struct ZunderStandInSettings {
   // Frames after Initialize until ready; 0: at once; negative: never (the game waits 8 s).
   int framesUntilReady = 1;
   // The remote configuration file; empty: the "--remote-config FILE" flag; neither: defaults.
   std::filesystem::path remoteConfigFile;
-  bool rewardedAvailable = true;
-  bool rewardedResult = true;  // what the close callback gets
+  ZunderAdvertSwitches adverts;
   int rewardedDelayFrames = 1;  // at least 1: never inside ShowRewarded
   bool privacyConsentRequired = false;
   // Analytics lines go here; empty: <data folder>/analytics.jsonl. "-": no file.
   std::filesystem::path analyticsFile;
+  std::uintmax_t analyticsRotateBytes = AnalyticsWriter::kDefaultRotateBytes;
   bool recordAnalytics = false;  // keep every call in `analytics` (tests)
 };
 
@@ -26,7 +46,7 @@ struct ZunderStandIn {
   ZunderStandInSettings settings;
   // Recorded when settings.recordAnalytics is on: {"call": name, ...arguments}.
   std::vector<engine::Json> analytics;
-  std::vector<std::string> interstitialsShown;  // placements
+  std::vector<std::string> interstitialsShown;  // placements of the interstitials that played
   std::vector<std::string> rewardedShown;
   int rateAppRequests = 0;
   int consentRevocations = 0;

@@ -21,6 +21,7 @@
 #include "game/flow/level/idle_state_tutorial_activator.h"
 #include "game/flow/main_scene.h"
 #include "game/flow/sound/game_music_player.h"
+#include "game/progression/analytics/analytics_data_collector.h"
 #include "game/progression/store_product_manager.h"
 #include "game/race/input/input_controller.h"
 
@@ -79,7 +80,7 @@ engine::Routine EnterPoint::InitializationRoutine() {
   ZunderInitializer::ApplyRemoteConfigSettings();
 
   StoreProductManager::Instance();
-  // The analytics collector is made here, between the store and the music, once it exists.
+  AnalyticsDataCollector::Instance();
   GameMusicPlayer::Instance();
   IdleStateTutorialActivator{};
 

@@ -126,7 +126,7 @@ TEST_F(ZunderTest, RewardedResultArrivesOnALaterFrame) {
   EXPECT_TRUE(results.empty());
   Frame();
   EXPECT_EQ(results, std::vector<bool>{true});
-  Zunder::StandIn().settings.rewardedResult = false;
+  Zunder::StandIn().settings.adverts.rewardedFails = true;
   Zunder::ShowRewarded("ad_rewarded_chests", [&](bool rewarded) { results.push_back(rewarded); });
   Frames(2);
   EXPECT_EQ(results, (std::vector<bool>{true, false}));
@@ -152,6 +152,69 @@ TEST_F(ZunderTest, AnalyticsCallsAreJsonLines) {
   EXPECT_EQ(lines[0], R"({"call":"soft_currency_income","amount":100,"balanceBefore":5,"source":"LevelCompletion"})");
   EXPECT_EQ(lines[3], R"({"call":"item_received","itemName":"Skin_Red","count":2,"sourceType":1,)"
                       R"("customData":{"ItemCategory":"Customization","UnlockSource":"BattlePass"}})");
+}
+
+std::vector<std::string> ReadLines(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+TEST_F(ZunderTest, AnalyticsFileRotatesBeforeItGrowsPastItsSize) {
+  const std::filesystem::path file = assets.base / "data" / "analytics.jsonl";
+  std::filesystem::path older = file;
+  older += ".1";
+  Zunder::StandIn().settings.analyticsFile = file;
+  Zunder::StandIn().settings.analyticsRotateBytes = 300;
+  // Each line is 90 bytes: three fit in 300, the fourth starts a new file.
+  for (int i = 0; i < 7; ++i) Zunder::SoftCurrencyIncome(100 + i, 5, "LevelCompletion");
+  const std::vector<std::string> kept = ReadLines(older);
+  const std::vector<std::string> current = ReadLines(file);
+  ASSERT_EQ(kept.size(), 3u);
+  ASSERT_EQ(current.size(), 1u);
+  EXPECT_EQ(kept[0].size() + 1, 90u);
+  EXPECT_NE(kept[0].find("\"amount\":103"), std::string::npos);  // the second rotation replaced the first
+  EXPECT_NE(current[0].find("\"amount\":106"), std::string::npos);
+  EXPECT_LE(std::filesystem::file_size(older), 300u);
+}
+
+TEST_F(ZunderTest, AnalyticsFileCarriesOnAfterARestartAndRotatesOnItsOldSize) {
+  const std::filesystem::path file = assets.base / "analytics.jsonl";
+  WriteFile("analytics.jsonl", std::string(250, 'x') + "\n");
+  Zunder::StandIn().settings.analyticsFile = file;
+  Zunder::StandIn().settings.analyticsRotateBytes = 300;
+  Zunder::SoftCurrencyIncome(1, 5, "LevelCompletion");
+  std::filesystem::path older = file;
+  older += ".1";
+  EXPECT_EQ(ReadLines(older).size(), 1u);
+  EXPECT_EQ(ReadLines(file).size(), 1u);
+}
+
+TEST_F(ZunderTest, AdvertSwitchesComeFromTheFileBesideTheRemoteConfig) {
+  Zunder::StandIn().settings.framesUntilReady = 0;
+  Zunder::StandIn().settings.remoteConfigFile = WriteFile("remote.json", "{}");
+  WriteFile("zunder_adverts.json", R"({"rewardedFails":true,"interstitialAvailable":false})");
+  Zunder::Initialize({});
+  const sdk::publisher::ZunderAdvertSwitches& adverts = Zunder::StandIn().settings.adverts;
+  EXPECT_TRUE(adverts.rewardedAvailable);
+  EXPECT_TRUE(adverts.rewardedFails);
+  EXPECT_FALSE(adverts.interstitialAvailable);
+  EXPECT_FALSE(adverts.interstitialFails);
+  Zunder::ShowInterstitial("ad_interstitial_levels");
+  EXPECT_TRUE(Zunder::StandIn().interstitialsShown.empty());
+  EXPECT_TRUE(log.Contains("Interstitial advert ad_interstitial_levels is not available"));
+}
+
+TEST_F(ZunderTest, BrokenAdvertSwitchesFileKeepsTheSwitches) {
+  Zunder::StandIn().settings.framesUntilReady = 0;
+  Zunder::StandIn().settings.remoteConfigFile = WriteFile("remote.json", "{}");
+  WriteFile("zunder_adverts.json", R"({"rewardedFails":)");
+  Zunder::StandIn().settings.adverts.interstitialFails = true;
+  Zunder::Initialize({});
+  EXPECT_TRUE(Zunder::StandIn().settings.adverts.interstitialFails);
+  EXPECT_FALSE(Zunder::StandIn().settings.adverts.rewardedFails);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "is not a JSON object; adverts keep their switches"));
 }
 
 TEST_F(ZunderTest, TextsComeFromTheCurrentLanguagesTables) {

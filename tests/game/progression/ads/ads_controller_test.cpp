@@ -52,7 +52,7 @@ TEST_F(AdsControllerTest, RewardedAdvertIsShownUnderItsPlacementAndAnswersOnALat
   EXPECT_TRUE(ads.IsRewardedAvailable(EAdPlacementType::Chests));
   EXPECT_FALSE(ads.IsRewardedAvailable(static_cast<EAdPlacementType>(9)));  // no placement name
 
-  Zunder::StandIn().settings.rewardedResult = false;
+  Zunder::StandIn().settings.adverts.rewardedFails = true;
   std::optional<bool> earned;
   ads.ShowRewarded(EAdPlacementType::BossSkip, [&](bool reward) { earned = reward; });
   EXPECT_FALSE(earned.has_value());
@@ -61,13 +61,42 @@ TEST_F(AdsControllerTest, RewardedAdvertIsShownUnderItsPlacementAndAnswersOnALat
   EXPECT_FALSE(*earned);
   EXPECT_EQ(Zunder::StandIn().rewardedShown, std::vector<std::string>{"ad_rewarded_skip_boss"});
 
-  Zunder::StandIn().settings.rewardedAvailable = false;
+  Zunder::StandIn().settings.adverts.rewardedAvailable = false;
   EXPECT_FALSE(ads.IsRewardedAvailable(EAdPlacementType::Chests));
 }
 
 TEST_F(AdsControllerTest, InterstitialGoesUnderTheLevelsPlacement) {
   AdsController::Instance().ShowInterstitial();
   EXPECT_EQ(Zunder::StandIn().interstitialsShown, std::vector<std::string>{"ad_interstitial_levels"});
+}
+
+// Every switch of the stand-in, as an offer window and the level transition meet it.
+TEST_F(AdsControllerTest, AdvertSwitchesDecideAvailabilityRewardAndInterstitial) {
+  struct Case {
+    bool rewardedAvailable, rewardedFails, interstitialAvailable, interstitialFails;
+    bool offered, earned, interstitialShown;
+  };
+  const Case cases[] = {
+      {true, false, true, false, true, true, true},
+      {true, true, true, false, true, false, true},
+      {false, false, false, false, false, false, false},
+      {true, false, true, true, true, true, false},
+  };
+  for (const Case& c : cases) {
+    framework::StaticInstances::ResetForTests();
+    Zunder::StandIn().settings.analyticsFile = "-";
+    Zunder::StandIn().settings.adverts = {c.rewardedAvailable, c.rewardedFails, c.interstitialAvailable,
+                                          c.interstitialFails};
+    const AdsController& ads = AdsController::Instance();
+    EXPECT_EQ(ads.IsRewardedAvailable(EAdPlacementType::CurrencyIncrease), c.offered);
+    std::optional<bool> earned;
+    ads.ShowRewarded(EAdPlacementType::CurrencyIncrease, [&](bool reward) { earned = reward; });
+    Frame();
+    ASSERT_TRUE(earned.has_value());
+    EXPECT_EQ(*earned, c.earned);
+    ads.ShowInterstitial();
+    EXPECT_EQ(Zunder::StandIn().interstitialsShown.size(), c.interstitialShown ? 1u : 0u);
+  }
 }
 
 }  // namespace
