@@ -13,7 +13,7 @@ namespace game {
 class BossNameBanner final : public engine::Component {
  public:
   // Metres per letter cell; a letter is five cells wide and seven high.
-  float cellSize = 0.26f;
+  float cellSize = 0.12f;
 
   const std::string& ShownName() const { return shownName; }
   // The board and the letters of `name` (upper-cased; letters and '-' drawn, others left blank).

@@ -19,7 +19,8 @@ namespace {
 // Metres, in the scene's frame: z along the road, the cars behind (-z).
 constexpr float kArchHalfWidth = 8.5f;
 constexpr float kArchHeight = 7.2f;
-constexpr float kBannerHeight = 5.4f;
+constexpr float kBannerHeight = 4.9f;
+constexpr float kStandHalfSpacing = 2.4f;  // the light stands beside the carpet
 constexpr float kFigureRise = 2.2f;       // the figure comes up from below the road
 constexpr float kFigureRiseTime = 1.2f;
 constexpr float kFigureStepAside = 7.5f;  // off the road before the go
@@ -60,6 +61,16 @@ std::shared_ptr<engine::Mesh> ArchMesh() {
   for (int lamp = 0; lamp < 13; ++lamp) {
     const float x = -kArchHalfWidth + 1.3f * static_cast<float>(lamp + 1);
     builder.AddBox({x, kArchHeight - 0.45f, -0.35f}, {0.22f, 0.22f, 0.22f}, kBulb);
+  }
+  // The banner hangs from the beam.
+  for (const float side : {-1.0f, 1.0f}) builder.AddBox({side * 2.6f, kArchHeight - 0.6f, 0.0f}, {0.05f, 1.3f, 0.05f}, kSteel);
+  // Light stands beside the carpet, their lamp heads turned to the grid.
+  for (const float side : {-1.0f, 1.0f}) {
+    const float x = side * kStandHalfSpacing;
+    builder.AddCylinder({x, 0.0f, 0.6f}, 0.06f, 2.6f, 8, kSteel, kSteel);
+    builder.AddBox({x, 2.75f, 0.6f}, {0.9f, 0.5f, 0.3f}, kSteel);
+    for (int lamp = 0; lamp < 3; ++lamp)
+      builder.AddBox({x - 0.3f + 0.3f * static_cast<float>(lamp), 2.75f, 0.43f}, {0.2f, 0.3f, 0.05f}, lamp == 1 ? kRedLamp : kBulb);
   }
   builder.AddBox({0.0f, 0.02f, -2.0f}, {3.0f, 0.04f, 8.0f}, kCarpet);
   return builder.Finish("BossStageArch");
