@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/pose_interpolation.h"
+#include "game/flow/boss/boss_stage.h"
 #include "game/flow/camera/camera_animator.h"
 #include "game/flow/camera/camera_blur.h"
 #include "game/flow/race_components.h"
@@ -40,6 +41,7 @@ void BuildMainScene(engine::Scene&) {
   sun->transform().SetRotation(engine::Quaternion::Euler(50.0f, 30.0f, 0.0f));
   engine::GameObject::Create("Windows")->AddComponent<MainSceneWindows>();
   engine::GameObject::Create("InGameAds")->AddComponent<InGameAdsController>();
+  BuildBossCutScene();
 }
 
 void RegisterMainScene() {

@@ -10,6 +10,7 @@
 #include "framework/update/update_layer_extensions.h"
 #include "framework/update/update_layers_manager.h"
 #include "game/data/the.h"
+#include "game/flow/boss/boss_cut_scene.h"
 #include "game/flow/boss/boss_fight_helper.h"
 #include "game/flow/camera/camera_animator.h"
 #include "game/flow/camera/camera_blur.h"
@@ -123,6 +124,7 @@ void Level::OnPlayerFinished() {
 void Level::Complete() {
   if (CameraAnimator* animator = CameraAnimator::Current()) animator->ClearCameraBehaviour();
   ToIdleInput();
+  if (BossCutScene* cutScene = BossCutScene::Current()) cutScene->Hide();
   RacePhase::Set(ERacePhase::PostRace);
   const bool wasUnlocked = BossFightHelper::IsBossesMechanicsUnlocked();
   const bool successfully = !BossFightHelper::IsBossLevel() || PlayerCarPlaceInRace() == 1;

@@ -13,6 +13,7 @@
 #include "framework/timers/delayed_call.h"
 #include "game/data/the.h"
 #include "game/flow/bots/bot_cars_loader.h"
+#include "game/flow/boss/boss_cut_scene.h"
 #include "game/flow/boss/boss_fight_helper.h"
 #include "game/flow/camera/camera_animator.h"
 #include "game/flow/level/game_utils.h"
@@ -25,6 +26,7 @@
 #include "game/flow/level_look/level_look.h"
 #include "game/flow/render/per_layer_culling_config.h"
 #include "game/progression/unlock_common_helper.h"
+#include "game/race/ai/driver/ai_car_actor.h"
 #include "game/race/cars/player_car_actor.h"
 #include "game/race/track/level_prefab_config.h"
 #include "game/ui/level_transition_window_ui_parameters.h"
@@ -74,6 +76,22 @@ bool LoadFirstRaceableLevel() {
     if (!LevelChanger::Instance().SkipCurrentLevel()) return false;
   }
   return false;
+}
+
+// A boss race with its boss car: the scene brings both cars onto the grid, the camera blends in
+// relative to its target and the start screen opens when the arrival ends. False otherwise.
+bool PlayBossArrival(CameraAnimator* animator) {
+  BossCutScene* cutScene = BossCutScene::Current();
+  AICarActor* boss = BotCarsLoader::Instance().CurrentBossCar();
+  if (!BossFightHelper::IsBossLevel() || cutScene == nullptr || boss == nullptr) return false;
+  cutScene->SetData(LevelPrefabConfig::Current(), PlayerCarActor::Current(), boss);
+  cutScene->PlayArrive([] { LevelSetupUtility::OnArriveFinishBossLevel(); });
+  const CameraParameters::Data& view = The::CameraParameters();
+  if (animator != nullptr && cutScene->CameraTarget() != nullptr)
+    animator->BlendCameraRelativeToTransform(*cutScene->CameraTarget(), view.BosCutSceneStartParameters,
+                                             view.BosCutSceneFinishParameters, view.BossCutSceneTransitionTime,
+                                             view.BossCutSceneTransitionCurve);
+  return true;
 }
 
 // The level's own distances when it has them, else the common far plane.
@@ -135,7 +153,7 @@ void LevelSetupUtility::SetupLevelAfterLoad() {
   }
   CameraAnimator* animator = CameraAnimator::Current();
   if (animator != nullptr && animator->cameraComponent() != nullptr) ApplyCulling(*animator->cameraComponent());
-  // Until the boss cut-scene exists a boss race is set up as a common one, without its arrival.
+  if (PlayBossArrival(animator)) return;
   ShowStartScreenUI();
   if (animator != nullptr && PlayerCarActor::Current() != nullptr)
     animator->SetCameraRelativeToTransform(PlayerCarActor::Current()->transform(), The::CameraParameters().StartScreenParameters,
@@ -155,14 +173,22 @@ void LevelSetupUtility::OnPlayerReadyCommonLevel() {
 }
 
 void LevelSetupUtility::OnPlayerReadyBossLevel() {
-  // The boss cut-scene brings its own countdown; without it the common countdown stands in.
   RacePhase::Set(ERacePhase::Countdown);
+  // The arrival's scene runs its own countdown; a boss race set up without it (no boss car) takes
+  // the common one, since the hidden scene's delayed calls would wait for ever.
+  BossCutScene* cutScene = BossCutScene::Current();
+  const bool arrived = cutScene != nullptr && cutScene->gameObject().activeSelf();
+  if (arrived) cutScene->PlayCountdown([] { OnCountDownFinished(); });
   if (IWindowController* windows = IWindowController::Current())
     windows->ChangeScreenUITo(EWindow::CountdownScreenUI, nullptr, false);
-  framework::CallActionDelayed(framework::EUpdateLayer::Gameplay, [] { OnCountDownFinished(); }, RaceStartCountdownDelay);
+  if (!arrived)
+    framework::CallActionDelayed(framework::EUpdateLayer::Gameplay, [] { OnCountDownFinished(); }, RaceStartCountdownDelay);
 }
 
-void LevelSetupUtility::OnCountDownFinished() { LevelChanger::Instance().StartCurrentLevel(); }
+void LevelSetupUtility::OnCountDownFinished() {
+  if (BossCutScene* cutScene = BossCutScene::Current()) cutScene->HideAfterPlayerStart();
+  LevelChanger::Instance().StartCurrentLevel();
+}
 
 void LevelSetupUtility::OnArriveFinishBossLevel() { ShowStartScreenUI(); }
 

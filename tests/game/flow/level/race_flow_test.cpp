@@ -164,6 +164,11 @@ TEST_F(BossRaceTest, ALostBossRaceIsRetriedOnTheSameLevelWithoutReward) {
   FinishRace(2);
   game::The::EventManager().LevelCompleted.Unsubscribe(completed);
   EXPECT_FALSE(success);
+  // The retry's start screen opens once the boss's entrance has played again.
+  ASSERT_TRUE(RunUntil([&] {
+    const Names names = Opened();
+    return std::count(names.begin(), names.end(), "StartScreenUI") > 0;
+  }));
   const Names opened = Opened();
   ASSERT_FALSE(opened.empty());
   EXPECT_EQ(opened.front(), "BossLevelFailedUI");
