@@ -8,12 +8,14 @@
 #include "game/race/cars/car_components.h"
 #include "game/race/obstacles/obstacle_bounds.h"
 #include "game/race/track/level_prefab_config.h"
+#include "game/race/traffic/traffic_car_hit_detection.h"
 
 namespace game {
 
 void RegisterRaceComponents() {
   RegisterTrackComponents();
   RegisterObstacleComponents();
+  RegisterTrafficComponents();
   RegisterCarComponents();
   RegisterCarLookComponents();
   RegisterCarTemplates();
