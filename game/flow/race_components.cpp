@@ -8,6 +8,7 @@
 #include "game/race/cars/car_components.h"
 #include "game/race/obstacles/obstacle_bounds.h"
 #include "game/race/track/level_prefab_config.h"
+#include "game/race/trackside/trackside_components.h"
 #include "game/race/traffic/traffic_car_hit_detection.h"
 
 namespace game {
@@ -16,6 +17,7 @@ void RegisterRaceComponents() {
   RegisterTrackComponents();
   RegisterObstacleComponents();
   RegisterTrafficComponents();
+  RegisterTracksideComponents();
   RegisterCarComponents();
   RegisterCarLookComponents();
   RegisterCarTemplates();
