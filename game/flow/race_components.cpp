@@ -4,6 +4,7 @@
 #include "game/flow/camera/camera_components.h"
 #include "game/flow/car_look/car_look_components.h"
 #include "game/flow/cars/car_templates.h"
+#include "game/flow/scene/start_traffic_light_animator.h"
 #include "game/flow/sound/game_sound_components.h"
 #include "game/race/cars/car_components.h"
 #include "game/race/obstacles/obstacle_bounds.h"
@@ -15,6 +16,7 @@ namespace game {
 
 void RegisterRaceComponents() {
   RegisterTrackComponents();
+  RegisterSceneScriptComponents();  // the levels' start light
   RegisterObstacleComponents();
   RegisterTrafficComponents();
   RegisterTracksideComponents();

@@ -78,4 +78,32 @@ Buffer Sparks() {
   return b;
 }
 
+Buffer Smoke() {  // a soft rushing puff
+  Buffer b(Frames(1.2));
+  AddNoiseBurst(b, 0.0, 1.2, 0.5f, 0.12, 0.7, Biquad::BandPass(700, 0.7));
+  Finish(b, false);
+  return b;
+}
+
+Buffer Debris() {  // pieces clattering down after a break
+  Buffer b(Frames(0.9));
+  double start = 0.0;
+  for (int i = 0; i < 8; ++i) {
+    const double f = 240 + 520 * (0.5 + 0.5 * Noise());
+    AddNote(b, {.start = start, .frequency = f, .duration = 0.12, .amplitude = 0.35f, .attack = 0.001, .decay = 0.05});
+    AddNoiseBurst(b, start, 0.06, 0.4f, 0.0005, 0.02, Biquad::BandPass(1500, 1.0));
+    start += 0.05 + 0.07 * (0.5 + 0.5 * Noise());
+  }
+  Finish(b, false);
+  return b;
+}
+
+Buffer Dust() {  // a low thud and grit settling
+  Buffer b(Frames(0.8));
+  AddNote(b, {.frequency = 110, .endFrequency = 60, .duration = 0.25, .amplitude = 0.5f, .attack = 0.002, .decay = 0.12});
+  AddNoiseBurst(b, 0.0, 0.8, 0.45f, 0.01, 0.35, Biquad::LowPass(2500));
+  Finish(b, false);
+  return b;
+}
+
 }  // namespace soundgen

@@ -10,7 +10,9 @@
 #include "engine/serialize/record.h"
 #include "game/race/track/race_track_area_modifier.h"
 #include "game/race/track/road_slices_map.h"
+#include "tools/trackbake/obstacle_nodes.h"
 #include "tools/trackbake/scenery_placement.h"
+#include "tools/trackbake/template_json.h"
 
 namespace trackbake {
 
@@ -168,6 +170,7 @@ BakeResult BakeTrack(const TrackDescription& description) {
   }
   for (std::string& problem : FindCloseSections(result.slices, description.looped))
     result.problems.push_back(std::move(problem));
+  CheckObstacles(description, length, result.problems);
   return result;
 }
 
@@ -207,30 +210,6 @@ std::vector<std::string> FindCloseSections(const std::vector<game::RoadSlice>& s
 }
 
 namespace {
-
-engine::Json Position(Vector3 v) { return engine::ToJsonValue(v); }
-
-engine::Json Number(float value) { return engine::Json(value); }
-
-engine::Json Node(const std::string& name) {
-  engine::Json node = engine::Json::object();
-  node["name"] = name;
-  return node;
-}
-
-engine::Json Pose(engine::Json node, Vector3 position, const engine::Quaternion& rotation) {
-  node["position"] = Position(position);
-  node["rotation"] = engine::ToJsonValue(rotation);
-  return node;
-}
-
-engine::Json Component(const std::string& type, engine::Json fields, const std::string& id = {}) {
-  engine::Json component = engine::Json::object();
-  component["type"] = type;
-  if (!id.empty()) component["id"] = id;
-  component["fields"] = std::move(fields);
-  return component;
-}
 
 engine::Json WallNodes(const std::vector<game::RoadSlice>& slices) {
   engine::Json walls = engine::Json::array();
@@ -367,8 +346,9 @@ engine::Json WriteLevelTemplate(const TrackDescription& description, std::vector
   for (const TrackPlacement& placement : description.placements)
     placements["children"].push_back(PlacementNode(placement, map));
 
-  root["children"] = engine::Json::array(
-      {std::move(road), std::move(walls), std::move(modifiers), std::move(placements), SceneryNode(description, slices)});
+  root["children"] = engine::Json::array({std::move(road), std::move(walls), std::move(modifiers), std::move(placements),
+                                          SceneryNode(description, slices), ObstaclesNode(description, map),
+                                          StartLightNode(description, map, map.TrackLength())});
   engine::Json level = engine::Json::object();
   level["template"] = std::move(root);
   return level;

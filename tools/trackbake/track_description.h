@@ -97,6 +97,20 @@ struct TrackPlacement {
   }
 };
 
+// An obstacle on the road: a kind of the baker's table (docs/obstacles.md) at a track distance and
+// lateral offset of its centre. Rolling and swinging hazards get a warning sign and triggers ahead.
+struct TrackObstacle {
+  std::string kind;  // "Barrier", "Cones", "Crate", "Rolling", "Swinging"
+  float at = 0.0f;
+  float lateral = 0.0f;
+  template <class V>
+  void visit(V& v) {
+    v("kind", kind);
+    v("at", at);
+    v("lateral", lateral);
+  }
+};
+
 // One kind of a scenery set: drawn by `weight` against the set's other kinds, one of `variants` (none:
 // any shape of the kind) and one of `colors` (none: the shape's own colours) per piece, a scale
 // between `minScale` and `maxScale`.
@@ -151,6 +165,7 @@ struct TrackDescription {
   std::vector<TrackProfileKey> banking;  // degrees, positive lowers the right edge
   std::vector<TrackModifier> modifiers;
   std::vector<TrackPlacement> placements;
+  std::vector<TrackObstacle> obstacles;
   std::vector<ScenerySet> scenery;
   // The terrain under the level, as the game's dressing builds it.
   engine::Color groundColor = game::SceneryGround::kDefaultColor;
@@ -170,6 +185,7 @@ struct TrackDescription {
     v("banking", banking);
     v("modifiers", modifiers);
     v("placements", placements);
+    v("obstacles", obstacles);
     v("scenery", scenery);
     v("groundColor", groundColor);
   }

@@ -24,6 +24,7 @@
 #include "engine/resources/asset_roots.h"
 #include "engine/resources/resource_store.h"
 #include "framework/utils/static_instances.h"
+#include "sdk/haptics/haptics.h"
 
 namespace {
 
@@ -114,6 +115,7 @@ std::string Number(const char* format, double value) {
 int main(int argc, char** argv) {
   const Clock::time_point processStart = Clock::now();
   benchmark_support::PinToOneCore();
+  sdk::Haptics::SetEnabled(false);  // no motor here: the desktop backend would log every pulse of the player's hits
   const int racesPerLevel = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
   const uint32_t firstSeed = argc > 2 ? static_cast<uint32_t>(std::strtoul(argv[2], nullptr, 10)) : 1u;
   std::vector<std::string> levels(argv + std::min(argc, 3), argv + argc);

@@ -12,6 +12,7 @@
 #include "framework/update/update_layer_extensions.h"
 #include "framework/update/update_layers_manager.h"
 #include "framework/update/updates_system.h"
+#include "game/flow/scene/start_traffic_light_animator.h"
 #include "game/data/the.h"
 #include "game/flow/level/race_setup.h"
 #include "game/flow/race_components.h"

@@ -40,6 +40,7 @@ class EventManager : public framework::Singletone<EventManager> {
   Event<int, int> CarTierLevelUpgraded;  // car ID, new tier (0-based)
   Event<int, Spec, int> CarSpecUpgraded;  // car ID, spec, new level
   Event<EAdPlacementType> RewardedAdOfferPresented;
+  Event<> RaceCountdownStarted;  // the 3.5 s start countdown begins (the start light follows it)
   Event<> RaceStarted;
   Event<CarActor*> CarPositionChanged;
   Event<float> LevelProgressChanged;  // the player's progress, 0 to 1

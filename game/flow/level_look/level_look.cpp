@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/flow/level_look/level_ground.h"
+#include "game/flow/level_look/obstacle_dressing.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/string_format.h"
@@ -176,6 +177,7 @@ void DressLevel(game::LevelPrefabConfig& level, const game::LevelConfig& config)
       GroundGrid::Build(level.RoadSlices(), GroundReach(engine::RenderSettings::Current(), MainCameraFarPlane()));
   DressScenery(level, ground);
   DressGround(level, ground);
+  DressObstacles(level);
 }
 
 }  // namespace game

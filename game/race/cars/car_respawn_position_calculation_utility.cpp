@@ -153,13 +153,25 @@ void CarRespawnPositionCalculationUtility::ResolveRespawnPoint(const RoadSlicesM
   respawnPointRotation = search.rotation;
 }
 
+namespace {
+
+// Made with room for every window when the program starts, so a respawn in front of obstacles
+// allocates nothing mid-race.
+std::vector<MovementWindow> s_RespawnWindows = [] {
+  std::vector<MovementWindow> windows;
+  windows.reserve(ObstacleAvoidanceTrajectoryBuilder::MovementWindowsCapacity);
+  return windows;
+}();
+
+}  // namespace
+
 void CarRespawnPositionCalculationUtility::CalculateLateralOffsetByObstaclesInFront(int, float distanceFromStart,
                                                                                    float objectLength,
                                                                                    const RoadSlicesMap& roadSlicesMap,
                                                                                    engine::Vector3& position) {
   // Main thread only, like the avoidance search: the scratch lists are reused.
   static std::array<ObstacleBounds*, ObstaclesInFrontBufferSize> obstacles{};
-  static std::vector<MovementWindow> windows;
+  std::vector<MovementWindow>& windows = s_RespawnWindows;
   const int found = RaceTrackObstaclesRegister::Instance().GetNextObstaclesInFrontOfObjectNonAlloc(
       distanceFromStart, The::GlobalGameParameters().ObstaclesInFrontOfTheCarDetectionDistanceOnRespawn, obstacles,
       EObstaclesRequestFlags::Lethal | EObstaclesRequestFlags::Static);

@@ -1,4 +1,5 @@
 #include "game/race/obstacles/obstacle_bounds.h"
+#include "game/race/obstacles/obstacle_behaviour_components.h"
 
 #include <utility>
 
@@ -219,7 +220,7 @@ void ObstacleBounds::RefreshExtrapolatedBoundsIfRequired() {
 
 void RegisterObstacleComponents() {
   engine::RegisterTemplateComponent<ObstacleBounds>("ObstacleBounds");
-  engine::RegisterTemplateComponent<ObstacleTrigger>("ObstacleTrigger");
+  RegisterObstacleBehaviourComponents();  // the triggers with them: they refer to obstacles
 }
 
 }  // namespace game

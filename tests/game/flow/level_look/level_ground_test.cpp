@@ -18,6 +18,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_settings.h"
 #include "game/data/catalogues/level_config.h"
+#include "game/flow/scene/start_traffic_light_animator.h"
 #include "engine/resources/resource_store.h"
 #include "game/race/obstacles/obstacle_bounds.h"
 #include "game/race/track/level_prefab_config.h"
@@ -287,6 +288,7 @@ class BakedLevelGroundTest : public test::EngineTest {
   void SetUp() override {
     game::RegisterTrackComponents();
     game::RegisterObstacleComponents();  // the walls are obstacle triggers
+    game::RegisterSceneScriptComponents();  // the start light
     store = std::make_unique<engine::ResourceStore>();
   }
   void TearDown() override {

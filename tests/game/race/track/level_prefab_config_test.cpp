@@ -13,11 +13,13 @@
 #include "engine/resources/resource_store.h"
 #include "engine/serialize/json_text.h"
 #include "game/data/parameters/global_game_parameters.h"
+#include "game/flow/scene/start_traffic_light_animator.h"
 #include "game/race/obstacles/obstacle_bounds.h"
 #include "game/race/track/raycast_masks_and_layers.h"
 #include "game/race/track/road_surface.h"
 #include "game/race/track/track_wall_volume.h"
 #include "hand_made_tracks.h"
+#include "tests/framework/framework_test.h"
 #include "tests/support/engine_fixture.h"
 
 namespace {
@@ -27,11 +29,13 @@ using engine::Shader;
 using engine::Vector3;
 using game::LevelPrefabConfig;
 
-class LevelPrefabConfigTest : public test::EngineTest {
+// The framework's layers too: moving obstacles of the levels join them.
+class LevelPrefabConfigTest : public test::FrameworkTest {
  protected:
   void SetUp() override {
     game::RegisterTrackComponents();
     game::RegisterObstacleComponents();  // the walls are obstacle triggers
+    game::RegisterSceneScriptComponents();  // the start light
     GlobalShaderValues::Clear();
     store = std::make_unique<engine::ResourceStore>();
   }

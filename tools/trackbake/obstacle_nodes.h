@@ -1,0 +1,28 @@
+#pragma once
+// The obstacles of a description and the start light, as level template nodes.
+#include <string>
+#include <vector>
+
+#include "engine/serialize/json_text.h"
+#include "game/race/track/road_slices_map.h"
+#include "tools/trackbake/track_description.h"
+
+namespace trackbake {
+
+// Warnings and activations stand this far before a moving hazard.
+inline constexpr float kWarningDistance = 150.0f;
+inline constexpr float kActivationDistance = 90.0f;
+// The start light stands beside the road this far past the start line.
+inline constexpr float kStartLightDistance = 12.0f;
+inline constexpr const char* kStartLightController = "Animations/StartTrafficLight";
+
+// Unknown kinds, distances off the track and obstacles off the road or with too little road left.
+void CheckObstacles(const TrackDescription& description, float trackLength, std::vector<std::string>& problems);
+
+// "Obstacles": one child per obstacle, with its triggers, look and behaviour.
+engine::Json ObstaclesNode(const TrackDescription& description, const game::RoadSlicesMap& map);
+
+// "StartTrafficLight": post, housing and four lamps, switched by its countdown clip.
+engine::Json StartLightNode(const TrackDescription& description, const game::RoadSlicesMap& map, float trackLength);
+
+}  // namespace trackbake
