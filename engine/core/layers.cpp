@@ -9,16 +9,26 @@ namespace {
 constexpr std::array<std::string_view, LayerMask::kLayerCount> kLayerNames = {
     "Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI", "", "",
     "Road", "ObstacleTrigger", "Car", "Obstacle", "PitstopRender", "GarageRender", "Scenery", "Traffic",
-    "CarTrigger",
+    "CarTrigger", "TrafficTrigger", "CannonBullet",
 };
 
 // Pairs every physics world starts with switched off. Triggers hear a car through its trigger box,
 // which carries the receivers: its body entering them (it always does with the box) tells nobody
 // anything, and against the road mesh the box only cost a box-against-triangles test every step.
-constexpr std::array<LayerPair, 3> kIgnoredCollisions = {{
+// A traffic vehicle's trigger knocks it loose: the road under it, the wall triggers beside it and
+// other traffic must never reach it. The cannon's bullets fly through triggers and burst only on
+// "Road" and "Car" (BulletCannon), so nothing else needs to meet them.
+constexpr std::array<LayerPair, 10> kIgnoredCollisions = {{
     {"CarTrigger", "Road"},
     {"Car", "ObstacleTrigger"},
     {"Car", "CarTrigger"},
+    {"TrafficTrigger", "Road"},
+    {"TrafficTrigger", "ObstacleTrigger"},
+    {"TrafficTrigger", "Traffic"},
+    {"TrafficTrigger", "TrafficTrigger"},
+    {"CannonBullet", "ObstacleTrigger"},
+    {"CannonBullet", "CarTrigger"},
+    {"CannonBullet", "TrafficTrigger"},
 }};
 
 }  // namespace

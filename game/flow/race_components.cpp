@@ -12,6 +12,8 @@
 #include "game/race/cars/car_components.h"
 #include "game/race/obstacles/obstacle_bounds.h"
 #include "game/race/track/level_prefab_config.h"
+#include "game/race/trackside/trackside_components.h"
+#include "game/race/traffic/traffic_car_hit_detection.h"
 
 namespace game {
 
@@ -19,6 +21,8 @@ void RegisterRaceComponents() {
   RegisterTrackComponents();
   RegisterObstacleComponents();
   RegisterSceneScriptComponents();  // the levels' start light
+  RegisterTrafficComponents();
+  RegisterTracksideComponents();
   RegisterCarComponents();
   RegisterCarLookComponents();
   RegisterCarTemplates();

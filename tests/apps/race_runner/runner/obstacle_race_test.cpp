@@ -20,7 +20,7 @@ class ObstacleRaceTest : public test::FrameworkTest {
 
 int ObstacleCrashes(const race_runner::CarResult& car) {
   int crashes = 0;
-  for (const tuning::RespawnRecord& respawn : car.respawns)
+  for (const tuning::RespawnRecord& respawn : car.crashes)
     crashes += respawn.reason == game::ECarCrashReason::ObstacleCollision ? 1 : 0;
   return crashes;
 }

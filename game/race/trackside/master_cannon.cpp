@@ -1,0 +1,58 @@
+#include "game/race/trackside/master_cannon.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/string_format.h"
+#include "game/race/trackside/bullet_cannon.h"
+#include "game/race/trackside/set_piece_template.h"
+
+namespace game {
+
+void MasterCannon::Start() {
+  bulletTemplate = LoadSetPieceTemplate(bullet, *this);
+  if (fireRatePublic <= 0.0f) {
+    engine::Log::Error(engine::Format("MasterCannon \"{0}\": fire rate {1} s is not above 0; it does not fire.", name(),
+                                      fireRatePublic));
+    return;
+  }
+  InvokeRepeating("StartFire", 0.0f, fireRatePublic);
+}
+
+void MasterCannon::Update() {
+  if (aimPosition == nullptr) {
+    StopFiring();
+    return;
+  }
+  if (cannonLook == nullptr) return;
+  cannonLook->LookAt(*aimPosition);
+  if (engine::Vector3::Distance(cannonLook->position(), aimPosition->position()) <= fireDistance) {
+    isFireOn = true;
+  } else {
+    isFireOn = false;
+    if (dotAnim != nullptr) dotAnim->Pause();
+  }
+}
+
+void MasterCannon::StopFiring() {
+  isFireOn = false;
+  if (dotAnim != nullptr) dotAnim->Pause();
+  CancelInvoke("StartFire");
+  SetEnabled(false);
+}
+
+void MasterCannon::StartFire() {
+  if (!isFireOn) return;
+  if (aimPosition == nullptr) {
+    StopFiring();
+    return;
+  }
+  if (dotAnim != nullptr) dotAnim->Play();
+  if (fireSplash != nullptr) fireSplash->Play();
+  if (bulletTemplate == nullptr || spawnBullet == nullptr) return;
+  engine::GameObject* shot = bulletTemplate->Instantiate(spawnBullet->position(), engine::Quaternion::identity, nullptr);
+  if (shot == nullptr) return;
+  if (auto* bulletCannon = shot->GetComponentInChildren<BulletCannon>(true)) bulletCannon->targetPosition = aimPosition;
+  engine::Destroy(shot, kBulletLifetime);
+}
+
+}  // namespace game

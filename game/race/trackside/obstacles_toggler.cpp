@@ -1,0 +1,29 @@
+#include "game/race/trackside/obstacles_toggler.h"
+
+#include "game/data/events/event_manager.h"
+
+namespace game {
+
+void SetObjectsActive(const std::vector<engine::Ref<engine::GameObject>>& objects, bool active) {
+  for (const engine::Ref<engine::GameObject>& object : objects)
+    if (object != nullptr) object->SetActive(active);
+}
+
+void ObstaclesToggler::OnEnable() {
+  EventManager::Instance().LapCompletedByPlayer.Subscribe({this, &ObstaclesToggler::OnLapCompletedByPlayer});
+}
+
+void ObstaclesToggler::OnDisable() {
+  EventManager::Instance().LapCompletedByPlayer.Unsubscribe({this, &ObstaclesToggler::OnLapCompletedByPlayer});
+}
+
+void ObstaclesToggler::OnLapCompletedByPlayer(int lapsCompleted) {
+  if (lapsCompleted == 1) {
+    SetObjectsActive(objectsON, true);
+    SetObjectsActive(objectsOFF, false);
+  } else if (lapsCompleted == 2 && finishFX != nullptr) {
+    finishFX->SetActive(true);
+  }
+}
+
+}  // namespace game

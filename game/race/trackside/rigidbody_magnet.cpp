@@ -1,0 +1,50 @@
+#include "game/race/trackside/rigidbody_magnet.h"
+
+#include <algorithm>
+
+#include "engine/anim/animator.h"
+#include "engine/anim/tween_animation_component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/physics/collider.h"
+
+namespace game {
+
+void SC_RigidbodyMagnet::OnTriggerEnter(engine::Collider& other) {
+  engine::GameObject& object = other.gameObject();
+  if (object.CompareTag("Player")) return;
+  if (engine::Rigidbody* body = other.attachedRigidbody()) {
+    // The spin moves race objects, so it draws from the race's stream.
+    rX = engine::Random::Range(-kMaxSpin, kMaxSpin);
+    rY = engine::Random::Range(-kMaxSpin, kMaxSpin);
+    m_EulerAngleVelocity = {rX, kYawSpin, rY};
+    engine::Destroy(&body->gameObject(), kCaughtLifetime);
+    if (ifKinematic && body->isKinematic()) body->SetIsKinematic(false);
+    if (std::find(caughtRigidbodies.begin(), caughtRigidbodies.end(), body) == caughtRigidbodies.end())
+      caughtRigidbodies.emplace_back(body);
+  }
+  if (DesableAnimator) {
+    if (auto* tween = object.GetComponent<engine::TweenAnimationComponent>()) engine::Destroy(tween);
+    if (auto* animator = object.GetComponent<engine::Animator>()) animator->SetEnabled(false);
+  }
+}
+
+void SC_RigidbodyMagnet::OnTriggerExit(engine::Collider& other) {
+  if (other.gameObject().CompareTag("Player")) return;
+  if (engine::Rigidbody* body = other.attachedRigidbody())
+    std::erase_if(caughtRigidbodies, [body](const engine::Ref<engine::Rigidbody>& caught) { return caught == body; });
+}
+
+void SC_RigidbodyMagnet::FixedUpdate() {
+  const float step = engine::Time::fixedDeltaTime();
+  const engine::Vector3 centre = transform().position();
+  const engine::Quaternion spin = engine::Quaternion::Euler(m_EulerAngleVelocity * step);
+  for (const engine::Ref<engine::Rigidbody>& body : caughtRigidbodies) {
+    if (body == nullptr) continue;
+    body->MoveRotation(body->rotation() * spin);
+    body->SetVelocity((centre - (body->position() + body->centerOfMass())) * magnetForce * step);
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,45 @@
+#pragma once
+// Catches loose physics objects (never the cars), spins them and pulls them to its centre until
+// they are gone.
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/physics/physics_types.h"
+#include "engine/physics/rigidbody.h"
+
+namespace game {
+
+class SC_RigidbodyMagnet final : public engine::Component, public engine::PhysicsListener {
+ public:
+  static constexpr float kCaughtLifetime = 2.5f;
+  static constexpr float kMaxSpin = 165.0f;  // degrees per second about x and z
+  static constexpr float kYawSpin = 255.0f;
+
+  float magnetForce = 100.0f;
+  engine::Vector3 m_EulerAngleVelocity;  // degrees per second
+  float rX = 0.0f;
+  float rY = 0.0f;
+  bool ifKinematic = false;
+  bool DesableAnimator = false;
+
+  const std::vector<engine::Ref<engine::Rigidbody>>& CaughtRigidbodies() const { return caughtRigidbodies; }
+
+  void OnTriggerEnter(engine::Collider& other) override;
+  void OnTriggerExit(engine::Collider& other) override;
+
+  template <class V>
+  void visit(V& v) {
+    v("magnetForce", magnetForce);
+    v("ifKinematic", ifKinematic);
+    v("DesableAnimator", DesableAnimator);
+  }
+
+ protected:
+  void FixedUpdate() override;
+
+ private:
+  std::vector<engine::Ref<engine::Rigidbody>> caughtRigidbodies;
+};
+
+}  // namespace game
