@@ -66,10 +66,11 @@ TEST_P(BotsOnBakedLevelTest, BotsDriveALapWithThePlayerAndStayInTheRace) {
     EXPECT_FALSE(bot->IsRespawning());
     EXPECT_LE(respawnsPerCar[bot->InstanceID()], 2);
     // Rubber-banding keeps the field within reach of the player over the lap (the short way round
-    // on a loop).
+    // on a loop). The sweeping player does not see obstacles: each of its own respawns sets it
+    // back, and the field ahead may be that much further away.
     float gap = std::abs(bot->DistanceFromStart() - player.DistanceFromStart());
     if (level.IsRaceTrackLooped()) gap = std::min(gap, level.TrackLength() - gap);
-    EXPECT_LT(gap, 250.0f);
+    EXPECT_LT(gap, 250.0f + 25.0f * static_cast<float>(respawnsPerCar[player.InstanceID()]));
   }
 }
 

@@ -10,6 +10,8 @@
 #include "engine/core/time.h"
 #include "engine/resources/resource_store.h"
 #include "engine/resources/template.h"
+#include "framework/update/update_layers_manager.h"
+#include "framework/update/updates_system.h"
 #include "game/flow/boss/boss_cut_scene.h"
 #include "game/flow/boss/boss_fight_helper.h"
 #include "game/flow/bots/bot_cars_loader.h"
@@ -96,7 +98,9 @@ TEST_F(BossArrivalTest, ABossWithoutACatalogueEntryIsLoggedAndRacedWithoutItsEnt
 }
 
 TEST_F(BossArrivalTest, ALongCareerMeetsEveryBossWithItsCarProfileNameAndRewards) {
-  // The shipped rules and lists, raced by rule only: a win in every race.
+  // The shipped rules and lists, raced by rule only: a win in every race. The boss cars join their
+  // update layers as in the game.
+  framework::UpdateLayersManager::Create(*framework::UpdatesSystem::CreateInstanceIfNone(false));
   game::RegisterRaceComponents();
   game::PlayerProfile::Load();
   std::set<EBoss> met;

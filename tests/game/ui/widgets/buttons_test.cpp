@@ -143,8 +143,8 @@ class RewardedButtonTest : public ButtonsTest {
 };
 
 TEST_F(RewardedButtonTest, LoadsUntilTheAdvertClosesThenReportsTheReward) {
-  sdk::publisher::Zunder::StandIn().settings.rewardedAvailable = true;
-  sdk::publisher::Zunder::StandIn().settings.rewardedResult = true;
+  sdk::publisher::Zunder::StandIn().settings.adverts.rewardedAvailable = true;
+  sdk::publisher::Zunder::StandIn().settings.adverts.rewardedFails = false;
   auto* button = MakeButton();
   std::vector<bool> results;
   button->Init(game::EAdPlacementType::ClaimReward, [&](bool watched) { results.push_back(watched); });
@@ -157,7 +157,7 @@ TEST_F(RewardedButtonTest, LoadsUntilTheAdvertClosesThenReportsTheReward) {
 }
 
 TEST_F(RewardedButtonTest, WithoutAnAdvertItShowsItsNoteAndCallsNothing) {
-  sdk::publisher::Zunder::StandIn().settings.rewardedAvailable = false;
+  sdk::publisher::Zunder::StandIn().settings.adverts.rewardedAvailable = false;
   auto* button = MakeButton();
   int calls = 0;
   button->Init(game::EAdPlacementType::Chests, [&](bool) { ++calls; });
@@ -168,11 +168,11 @@ TEST_F(RewardedButtonTest, WithoutAnAdvertItShowsItsNoteAndCallsNothing) {
   engine::Transform* note = button->transform().parent()->Find("NoAds");
   ASSERT_NE(nullptr, note);
   EXPECT_EQ(engine::Vector2(100, 170), note->gameObject().GetComponent<engine::RectTransform>()->anchoredPosition());
-  sdk::publisher::Zunder::StandIn().settings.rewardedAvailable = true;
+  sdk::publisher::Zunder::StandIn().settings.adverts.rewardedAvailable = true;
 }
 
 TEST_F(RewardedButtonTest, AButtonGoneBeforeTheAdvertClosesCallsNothing) {
-  sdk::publisher::Zunder::StandIn().settings.rewardedAvailable = true;
+  sdk::publisher::Zunder::StandIn().settings.adverts.rewardedAvailable = true;
   auto* button = MakeButton();
   int calls = 0;
   button->Init(game::EAdPlacementType::Shop, [&](bool) { ++calls; });
