@@ -80,7 +80,7 @@ TweenManager& TweenManager::Current() {
   Engine& engine = Engine::Current();
   for (const Registered& r : Managers())
     if (r.engine == &engine) return *r.manager;
-  std::shared_ptr<TweenManager> manager(new TweenManager(engine));
+  std::shared_ptr<TweenManager> manager(new TweenManager());
   engine.KeepUntilDestroyed(manager);
   TweenManager* raw = manager.get();
   engine.AddHook(FramePhase::Input, [raw] { raw->Tick(Time::deltaTime(), Time::unscaledDeltaTime()); });
@@ -88,7 +88,7 @@ TweenManager& TweenManager::Current() {
   return *raw;
 }
 
-TweenManager::TweenManager(Engine& engine) : engine_(&engine) {
+TweenManager::TweenManager() {
   slots_.reserve(kPreallocatedSlots);
   free_.reserve(kPreallocatedSlots);
   active_.reserve(kPreallocatedSlots);

@@ -65,7 +65,7 @@ class TweenManager {
     std::function<void()> callback;  // set for a callback entry
   };
 
-  explicit TweenManager(Engine& engine);
+  TweenManager();
   Core* Find(const Tween& handle) const;
   Core* FindControllable(const Tween& handle) const;
   Tween Allocate(Core*& core);
@@ -84,7 +84,6 @@ class TweenManager {
   template <typename Call>
   static void WithCore(const Tween& handle, bool controllable, Call&& call);
 
-  Engine* engine_;
   std::vector<std::unique_ptr<Core>> slots_;
   std::vector<uint32_t> free_;
   std::vector<uint32_t> active_;  // top-level tweens, in creation order

@@ -174,8 +174,10 @@ const RectTransform::Parts& UiSystem::PartsOf(const RectTransform& rect) {
 }
 
 RectTransform* UiSystem::RectOf(const Transform& transform) {
-  for (const auto& component : transform.gameObject().components())
-    if (typeid(*component) == typeid(RectTransform) && !component->destroyed()) return static_cast<RectTransform*>(component.get());
+  for (const auto& component : transform.gameObject().components()) {
+    const Component& held = *component;
+    if (typeid(held) == typeid(RectTransform) && !held.destroyed()) return static_cast<RectTransform*>(component.get());
+  }
   return nullptr;
 }
 
