@@ -173,15 +173,22 @@ TEST_F(HudTest, PlaceStartsLastAndFollowsTheStandingsWithItsSuffix) {
                         Case{13, "th"}, Case{21, "th"}, Case{0, "th"}, Case{-1, "th"}})
     EXPECT_STREQ(game::PlaceSuffix(c.place), c.suffix) << c.place;
 
+  engine::RectTransform& plain = MakeRect(*canvas, "PlainPlace", {0, 0}, {200, 80});
+  auto* plainLabel = plain.gameObject().AddComponent<engine::TextLabel>();
+  auto* plainPlace = plain.gameObject().AddComponent<game::PlayerPlaceIndicator>();
+  plainPlace->SetPlaceText(plainLabel);
+  plainPlace->SetPlace(3);
+  EXPECT_EQ(plainLabel->text(), "3 rd") << "the default format: place, a blank, suffix";
+
   game::GameplayScreenUI& hud = MakeHud();
   Show(hud, 6, 1);
-  EXPECT_EQ(Text(hud, "Safe/Place/Label"), "6 th");
+  EXPECT_EQ(Text(hud, "Safe/Place/Label"), "6<size=60%>th") << "the HUD authors a smaller suffix";
   Events().PlayerCarPlaceInRaceChanged.Invoke(3);
-  EXPECT_EQ(Text(hud, "Safe/Place/Label"), "3 rd");
+  EXPECT_EQ(Text(hud, "Safe/Place/Label"), "3<size=60%>rd");
   hud.Hide();
   Frames(20);
   Events().PlayerCarPlaceInRaceChanged.Invoke(1);
-  EXPECT_EQ(Text(hud, "Safe/Place/Label"), "3 rd") << "a hidden HUD does not follow";
+  EXPECT_EQ(Text(hud, "Safe/Place/Label"), "3<size=60%>rd") << "a hidden HUD does not follow";
 }
 
 TEST_F(HudTest, LevelNumberCountsPlayedLevelsAndShowsWhenAsked) {

@@ -1,0 +1,15 @@
+#include <vector>
+
+#include "game/ui/main/main_ui.h"
+
+namespace game {
+
+std::span<const std::string_view> MainUiWindowTemplates() {
+  // Later entries draw over earlier ones: screens first, popups after them.
+  static const std::vector<std::string_view> kTemplates = {
+      "UI/Windows/GameplayScreenUI",
+  };
+  return kTemplates;
+}
+
+}  // namespace game
