@@ -62,14 +62,19 @@ class HudScreenshotTest : public WindowScreenshotTest {
     EXPECT_GT(BrightPixels(rect), 20) << "white text on the panel";
   }
 
+  // Shows and shoots the HUD; the place, the level and the speed are readable inside the safe area.
+  void ShootRace(const char* name, int laps) {
+    ShowRace(laps);
+    Shoot(name);
+    for (const char* path : {"Place", "LevelNumber", "Speed/Value"}) ExpectReadableInsideSafeArea(path);
+  }
+
   static bool Gold(engine::Color32 c) { return c.r > 200 && c.g > 140 && c.b < 110; }
 };
 
 TEST_F(HudScreenshotTest, OneLapRaceOnAPortraitScreen) {
   if (!OpenScreen(540, 960)) return;
-  ShowRace(1);
-  Shoot("gameplay_hud");
-  for (const char* path : {"Place", "LevelNumber", "Speed/Value"}) ExpectReadableInsideSafeArea(path);
+  ShootRace("gameplay_hud", 1);
   engine::RectTransform& bar = Rect("Windows/GameplayScreenUI/Safe/ProgressBar");
   EXPECT_TRUE(InsideSafeArea(bar));
   const engine::Rect r = ScreenRect(bar);
@@ -80,9 +85,7 @@ TEST_F(HudScreenshotTest, OneLapRaceOnAPortraitScreen) {
 
 TEST_F(HudScreenshotTest, LapRaceOnATallNotchedScreen) {
   if (!OpenScreen(1080, 2340)) return;
-  ShowRace(3);
-  Shoot("gameplay_hud_laps");
-  for (const char* path : {"Place", "LevelNumber", "Speed/Value"}) ExpectReadableInsideSafeArea(path);
+  ShootRace("gameplay_hud_laps", 3);
   engine::RectTransform& laps = Rect("Windows/GameplayScreenUI/Safe/LapCounter");
   EXPECT_TRUE(InsideSafeArea(laps));
   const engine::Rect r = ScreenRect(laps);
