@@ -10,7 +10,6 @@ class CarBossHUD : public CarHUDBase {
  public:
   // The avatar of the current boss; the atlas sprite is the last part of its resource path.
   void OnBind(CarActor* car) override;
-  void SetBossImage(engine::Ref<engine::Image> image) { bossImg = std::move(image); }
 
   template <class V>
   void visit(V& v) {

@@ -10,8 +10,6 @@ namespace game {
 
 class CarPlaceHUD : public CarHUDBase {
  public:
-  void SetPlaceLabel(engine::Ref<engine::TextLabel> label) { placeLabel = std::move(label); }
-
   template <class V>
   void visit(V& v) {
     CarHUDBase::visit(v);

@@ -23,7 +23,6 @@ class DamageScreenUIEffect : public engine::Component, public framework::IUpdata
 
   bool IsPlaying() const { return isPlaying; }
   float AnimationTimer() const { return animationTimer; }
-  void SetOverlay(engine::Ref<engine::Image> overlay) { damageScreenOverlay = std::move(overlay); }
 
   template <class V>
   void visit(V& v) {

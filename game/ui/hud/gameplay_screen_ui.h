@@ -20,14 +20,11 @@ class PlayerPlaceIndicator;
 
 class GameplayScreenUI : public UIAnimatedWindowBase {
  public:
-  static constexpr const char* CarSpeedLabelTextFormat = "{0}";
   using Parameters = GameplayScreenUIParameters;
 
   void InitInternal() override;
   // Only GameplayScreenUI.Parameters; another record is logged and changes nothing.
   void ApplyWindowParameters(const std::shared_ptr<UIWindowParameters>& parameters) override;
-
-  const framework::ProgressBarWidgetValueDamper* ProgressDamper() const { return progressBarWidgetValueDamper.get(); }
 
   template <class V>
   void visit(V& v) {

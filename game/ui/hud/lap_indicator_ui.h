@@ -22,9 +22,6 @@ class LapIndicatorUI : public engine::Component {
   // defaultTextSizePercent to animationMaxTextSizePercent. Either replaces a pulse still running.
   void SetValue(int lapsCompleted, int totalLapsNumber, bool animateValueChange);
 
-  void SetLabel(engine::Ref<engine::TextLabel> label) { lapNumberIndicator = std::move(label); }
-  engine::TextLabel* Label() const { return lapNumberIndicator.get(); }
-
   template <class V>
   void visit(V& v) {
     v("lapNumberIndicator", lapNumberIndicator);

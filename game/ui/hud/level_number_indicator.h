@@ -14,8 +14,6 @@ class LevelNumberIndicator : public framework::TextComponentLocalizerBase {
   std::string DefaultText() const override { return indicatorTextFormat.DefaultText(); }
   void RefreshTextComponentText() override;
 
-  int LevelNumber() const { return levelNumber; }
-  void SetLevelNumberLabel(engine::Ref<engine::TextLabel> label) { levelNumberLabel = std::move(label); }
   void SetSnowLevelMinusOne(bool value) { snowLevelMinusOne = value; }
 
   template <class V>

@@ -17,10 +17,8 @@ class CarActor;
 class CarHUDBase : public engine::Component {
  public:
   CarActor* TargetCar() const { return targetCar_.get(); }
-  engine::Camera* LookCam() const { return lookCam.get(); }
   engine::GameObject* ViewHolder() const { return ViewHolder_.get(); }
   const engine::Vector3& Offset() const { return Offset_; }
-  void SetOffset(const engine::Vector3& offset) { Offset_ = offset; }
 
   // TargetCar = car, lookCam = the main camera, then OnBind.
   void BindToCar(CarActor* car);
