@@ -72,6 +72,7 @@ void GarageCarPreview::SetCar(int carId, int carTier) {
     return;
   }
   currentCarId = carId;
+  if (specPanel) specPanel->SetCar(carId);
   if (carLabel) carLabel->SetText(car->carName);
   if (carTierLabel)
     carTierLabel->SetText(UpgradeCarHelper::IsCarFullUpgraded(carId) ? std::string("MAX") : std::to_string(carTier + 1));

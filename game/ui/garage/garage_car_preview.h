@@ -1,7 +1,8 @@
 #pragma once
 // The garage's 3D car: the player-car template spawned in the preview scene with its behaviours
 // off and dressed by its look configurator in visual-only mode, on the "GarageRender" layer; the
-// car's name, tier label ("MAX" when fully upgraded) and a lock mark for a car not received.
+// car's name, tier label ("MAX" when fully upgraded), spec panel and a lock mark for a car not
+// received.
 // The apply operations log and return false when there is no car yet or the item is unknown;
 // nothing is applied then, and the caller stops.
 #include <string>
@@ -9,10 +10,10 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/resources/template.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/text_label.h"
 #include "game/flow/car_look/car_visual_configurator.h"
 #include "game/ui/garage/garage_preview_scene.h"
+#include "game/ui/widgets/car_spec_value_panel.h"
 
 namespace game {
 
@@ -55,8 +56,7 @@ class GarageCarPreview : public engine::Component {
   engine::Ref<engine::TextLabel> carTierLabel;
   engine::Ref<engine::GameObject> lockedObj;
   engine::Ref<GaragePreviewScene> carRenderScene;
-  // The place of the car's spec panel (the upgrade screen's widget) under the preview.
-  engine::Ref<engine::RectTransform> specPanel;
+  engine::Ref<CarSpecValuePanel> specPanel;
   engine::Ref<CarVisualConfigurator> carConfigurator;
   engine::TemplateHandle carTemplate_;
   bool isShown = false;

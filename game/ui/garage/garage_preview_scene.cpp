@@ -1,5 +1,8 @@
 #include "game/ui/garage/garage_preview_scene.h"
 
+#include "engine/core/layers.h"
+#include "game/data/parameters/constants.h"
+
 namespace game {
 
 void LocalGaragePreviewScene::Load(std::function<void()> onFinish) {
@@ -10,28 +13,57 @@ void LocalGaragePreviewScene::Load(std::function<void()> onFinish) {
 
 engine::Routine LocalGaragePreviewScene::LoadRoutine(std::function<void()> onFinish) {
   co_await engine::Wait::NextFrame();
-  if (!pivot) {
-    engine::GameObject* made = engine::GameObject::Create("GaragePreviewPivot");
-    made->transform().SetParent(&transform(), false);
-    pivot = made;
-  }
+  if (!root_) Build();
   SetRendering(rendering_);
   if (onFinish) onFinish();
   loaded_ = true;
   loading_ = false;
 }
 
+void LocalGaragePreviewScene::Build() {
+  const int layer = Constants::GarageSceneLayer();
+  engine::GameObject* root = engine::GameObject::Create("GaragePreviewScene");
+  root->transform().SetPosition({0.0f, kDepthBelowWorld, 0.0f});
+  root_ = root;
+  engine::GameObject* pivot = engine::GameObject::Create("Pivot", &root->transform());
+  pivot_ = pivot;
+  engine::GameObject* shadow = engine::GameObject::Create("FakeShadow", &root->transform());
+  shadow->SetLayer(layer);
+  fakeShadow_ = shadow;
+  engine::GameObject* cameraObject = engine::GameObject::Create("Camera", &root->transform());
+  cameraObject->transform().SetLocalPosition({4.2f, 2.0f, -5.6f});
+  cameraObject->transform().LookAt(root->transform().position() + engine::Vector3{0.0f, 0.55f, 0.0f});
+  auto* camera = cameraObject->AddComponent<engine::Camera>();
+  camera->SetFieldOfView(30.0f);
+  camera->SetCullingMask(1u << static_cast<unsigned>(layer));
+  camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
+  camera->SetBackgroundColor(backgroundColor);
+  texture_ = std::make_shared<engine::RenderTexture>();
+  texture_->name = "GaragePreview";
+  texture_->width = texture_->height = renderResolution;
+  camera->SetTargetTexture(texture_);
+  camera->SetAspect(1.0f);
+  camera_ = camera;
+  if (renderImage) renderImage->SetTexture(texture_);
+}
+
 engine::GameObject* LocalGaragePreviewScene::Spawn(const engine::Template& prefab) {
-  if (!loaded_ || !pivot) return nullptr;
+  if (!loaded_ || !pivot_) return nullptr;
   if (spawnedObject_) engine::Destroy(spawnedObject_.get());
-  engine::GameObject* object = prefab.Instantiate(&pivot->transform());
+  engine::GameObject* object = prefab.Instantiate(&pivot_->transform());
   spawnedObject_ = object;
   return object;
 }
 
 void LocalGaragePreviewScene::SetRendering(bool on) {
   rendering_ = on;
-  if (pivot) pivot->SetActive(on);
+  if (camera_) camera_->SetEnabled(on);
+  if (pivot_) pivot_->SetActive(on);
+  if (renderImage) renderImage->gameObject().SetActive(on && root_);
+}
+
+void LocalGaragePreviewScene::OnDestroy() {
+  if (root_) engine::Destroy(root_.get());
 }
 
 }  // namespace game

@@ -1,14 +1,18 @@
 #pragma once
 // What the garage needs of the 3D scene its car preview is filmed in: loading, rendering on and
 // off, one spawned object under the scene's pivot, and the fake shadow. The preview scenes of the
-// rendering module stand behind it (a loader of a single-object scene on the "GarageRender"
-// layer); `LocalGaragePreviewScene` is the stand-in that keeps the car in the main scene.
+// rendering module can stand behind it (a loader of a single-object scene on the "GarageRender"
+// layer, shown by a scene image); `LocalGaragePreviewScene` is the game's own small one.
 #include <functional>
+#include <memory>
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
+#include "engine/render/camera.h"
+#include "engine/render/texture.h"
 #include "engine/resources/template.h"
+#include "engine/ui/raw_image.h"
 
 namespace game {
 
@@ -26,32 +30,49 @@ class GaragePreviewScene : public engine::Component {
   virtual engine::GameObject* FakeShadow() const = 0;
 };
 
-// The preview's objects under a pivot of its own object, ready a frame after Load. Rendering on
-// and off switches the pivot and the shadow.
+// A camera, a pivot and a shadow far below the track, made a frame after Load, filming only the
+// "GarageRender" layer into a texture that `renderImage` shows. Rendering off switches the camera
+// and the pivot off, so a hidden garage costs nothing per frame. The objects go with the component.
 class LocalGaragePreviewScene : public GaragePreviewScene {
  public:
+  static constexpr float kDepthBelowWorld = -3000.0f;
+
   void Load(std::function<void()> onFinish) override;
   bool IsLoading() const override { return loading_; }
   bool IsLoaded() const override { return loaded_; }
   void EnableRender() override { SetRendering(true); }
   void DisableRender() override { SetRendering(false); }
   engine::GameObject* Spawn(const engine::Template& prefab) override;
-  engine::GameObject* FakeShadow() const override { return fakeShadow.get(); }
+  engine::GameObject* FakeShadow() const override { return fakeShadow_.get(); }
+
   bool IsRendering() const { return rendering_; }
+  engine::Camera* Cam() const { return camera_.get(); }
+  engine::GameObject* SpawnedObject() const { return spawnedObject_.get(); }
 
   template <class V>
   void visit(V& v) {
-    v("pivot", pivot);
-    v("fakeShadow", fakeShadow);
+    v("renderImage", renderImage);
+    v("renderResolution", renderResolution);
+    v("backgroundColor", backgroundColor);
   }
+
+ protected:
+  void OnDestroy() override;
 
  private:
   engine::Routine LoadRoutine(std::function<void()> onFinish);
+  void Build();
   void SetRendering(bool on);
 
-  engine::Ref<engine::GameObject> pivot;
-  engine::Ref<engine::GameObject> fakeShadow;
+  engine::Ref<engine::RawImage> renderImage;
+  int renderResolution = 512;
+  engine::Color backgroundColor{0.18f, 0.23f, 0.4f, 1.0f};
+  engine::Ref<engine::GameObject> root_;
+  engine::Ref<engine::GameObject> pivot_;
+  engine::Ref<engine::GameObject> fakeShadow_;
+  engine::Ref<engine::Camera> camera_;
   engine::Ref<engine::GameObject> spawnedObject_;
+  std::shared_ptr<engine::RenderTexture> texture_;
   bool loading_ = false;
   bool loaded_ = false;
   bool rendering_ = false;
