@@ -7,15 +7,11 @@
 #include "game/ui/garage/garage_pages.h"
 #include "game/ui/garage/garage_preview_scene.h"
 #include "game/ui/garage/garage_screen_ui.h"
-#include "game/ui/widgets/widget_components.h"
-#include "game/ui/windows/window_components.h"
 
 namespace game {
 
 void RegisterGarageComponents() {
   using engine::RegisterTemplateComponent;
-  RegisterWindowComponents();
-  RegisterWidgetComponents();
   RegisterTemplateComponent<GarageItem, SelectableButton>("GarageItem");
   RegisterTemplateComponent<GarageGridList>("GarageGridList");
   RegisterTemplateComponent<GaragePage>("GaragePage").Operation("RefreshFade", &GaragePage::RefreshFade);

@@ -1,5 +1,6 @@
 #pragma once
-// Registers the garage's components for templates (and the pages' delayed "RefreshFade").
+// Registers the garage's components for templates (and the pages' delayed "RefreshFade"), after
+// the window and widget components they derive from.
 namespace game {
 
 void RegisterGarageComponents();

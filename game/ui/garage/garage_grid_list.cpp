@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/string_format.h"
 #include "engine/resources/resource_store.h"
+#include "engine/ui/canvas.h"
 #include "framework/ui/scroll_utilities.h"
 
 namespace game {
@@ -49,7 +50,9 @@ GarageItem* GarageGridList::FindItem(int id) const {
 }
 
 void GarageGridList::RefreshFade() {
-  if (fade && scroll) fade->gameObject().SetActive(scroll->verticalScrollbarNeeded());
+  if (!fade || !scroll) return;
+  engine::Canvas::ForceUpdateCanvases();  // the grid's size after a rebuild or a page switch
+  fade->gameObject().SetActive(scroll->verticalScrollbarNeeded());
 }
 
 void GarageGridList::SelectItem(int id) {

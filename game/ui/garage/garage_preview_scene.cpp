@@ -8,13 +8,13 @@ namespace game {
 void LocalGaragePreviewScene::Load(std::function<void()> onFinish) {
   // Already loaded: the completion still comes on a later frame, as for a first load.
   loading_ = !loaded_;
-  StartRoutine(LoadRoutine(std::move(onFinish)));
+  if (!root_) Build();
+  // On the scene's own root, which is active while the window may still be switching on.
+  root_->transform().StartRoutine(LoadRoutine(std::move(onFinish)));
 }
 
 engine::Routine LocalGaragePreviewScene::LoadRoutine(std::function<void()> onFinish) {
   co_await engine::Wait::NextFrame();
-  if (!root_) Build();
-  SetRendering(rendering_);
   if (onFinish) onFinish();
   loaded_ = true;
   loading_ = false;
@@ -40,11 +40,13 @@ void LocalGaragePreviewScene::Build() {
   camera->SetBackgroundColor(backgroundColor);
   texture_ = std::make_shared<engine::RenderTexture>();
   texture_->name = "GaragePreview";
-  texture_->width = texture_->height = renderResolution;
+  texture_->width = renderWidth > 0 ? renderWidth : 512;
+  texture_->height = renderHeight > 0 ? renderHeight : 512;
   camera->SetTargetTexture(texture_);
-  camera->SetAspect(1.0f);
+  camera->SetAspect(static_cast<float>(texture_->width) / static_cast<float>(texture_->height));
   camera_ = camera;
   if (renderImage) renderImage->SetTexture(texture_);
+  SetRendering(rendering_);
 }
 
 engine::GameObject* LocalGaragePreviewScene::Spawn(const engine::Template& prefab) {

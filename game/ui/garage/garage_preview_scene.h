@@ -52,7 +52,8 @@ class LocalGaragePreviewScene : public GaragePreviewScene {
   template <class V>
   void visit(V& v) {
     v("renderImage", renderImage);
-    v("renderResolution", renderResolution);
+    v("renderWidth", renderWidth);
+    v("renderHeight", renderHeight);
     v("backgroundColor", backgroundColor);
   }
 
@@ -65,7 +66,8 @@ class LocalGaragePreviewScene : public GaragePreviewScene {
   void SetRendering(bool on);
 
   engine::Ref<engine::RawImage> renderImage;
-  int renderResolution = 512;
+  int renderWidth = 512;  // the texture's size; the camera films at its aspect
+  int renderHeight = 512;
   engine::Color backgroundColor{0.18f, 0.23f, 0.4f, 1.0f};
   engine::Ref<engine::GameObject> root_;
   engine::Ref<engine::GameObject> pivot_;

@@ -107,6 +107,8 @@ void GarageScreenUI::SetPageNoRefresh(int index) {
   if (tabGroup) tabGroup->SetSelectionForced(index);
   for (int i = 0; i < static_cast<int>(pages.size()); ++i)
     if (pages[i]) pages[i]->gameObject().SetActive(i == index);
+  // A page laid out while hidden has no size yet: its fade is known once it shows.
+  if (GaragePage* page = Page(index)) page->Invoke("RefreshFade", GaragePage::kRefreshFadeDelay);
 }
 
 void GarageScreenUI::SetPage(int index) {
