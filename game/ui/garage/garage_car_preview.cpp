@@ -5,44 +5,11 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/string_format.h"
-#include "engine/physics/rigidbody.h"
-#include "engine/render/light.h"
-#include "engine/render/mesh_renderer.h"
-#include "engine/render/particle_system.h"
-#include "engine/render/renderer.h"
-#include "engine/resources/resource_store.h"
-#include "framework/utils/object_extensions.h"
-#include "game/data/parameters/constants.h"
 #include "game/data/the.h"
-#include "game/race/cars/car_body.h"
 #include "game/progression/upgrade_car_helper.h"
+#include "game/ui/garage/preview_car.h"
 
 namespace game {
-namespace {
-
-// A standing car keeps its look and loses what drives it: scripts, colliders, wheels, sound.
-bool IsLook(const engine::Component& component) {
-  return dynamic_cast<const engine::Renderer*>(&component) != nullptr ||
-         dynamic_cast<const engine::MeshFilter*>(&component) != nullptr ||
-         dynamic_cast<const engine::ParticleSystem*>(&component) != nullptr ||
-         dynamic_cast<const engine::Light*>(&component) != nullptr ||
-         dynamic_cast<const CarVisualConfigurator*>(&component) != nullptr ||
-         dynamic_cast<const CarBody*>(&component) != nullptr;
-}
-
-void StandStill(engine::GameObject& object) {
-  for (const auto& component : object.components()) {
-    if (auto* body = dynamic_cast<engine::Rigidbody*>(component.get())) {
-      body->SetIsKinematic(true);
-      continue;
-    }
-    if (!IsLook(*component)) component->SetEnabled(false);
-  }
-  for (engine::Transform* child : object.transform().children()) StandStill(child->gameObject());
-}
-
-}  // namespace
-
 void GarageCarPreview::Preload() {
   if (carRenderScene) carRenderScene->Load(nullptr);
 }
@@ -81,33 +48,14 @@ void GarageCarPreview::SetCar(int carId, int carTier) {
   SpawnCar(carId, carTier);
 }
 
-bool GarageCarPreview::SpawnCar(int carId, int carTier) {
+void GarageCarPreview::SpawnCar(int carId, int carTier) {
   carConfigurator = nullptr;
-  if (!carRenderScene || !carRenderScene->IsLoaded()) return false;
-  if (!carTemplate_ && engine::ResourceStore::Exists())
-    carTemplate_ = engine::ResourceStore::Current().Load<engine::Template>(Constants::PlayerCarPath);
   const CarTier* tier = The::CarsBank().GetCarTier(carId, carTier);
-  if (!carTemplate_ || tier == nullptr) {
-    engine::Log::Error(engine::Format("[GarageCarPreview.SetCar] No car to show for ID: [{0}]!", carId));
-    return false;
-  }
-  engine::GameObject* object = carRenderScene->Spawn(*carTemplate_);
-  if (object == nullptr) return false;
-  StandStill(*object);
-  auto* configurator = object->GetComponentInChildren<CarVisualConfigurator>(true);
-  if (configurator == nullptr) {
-    engine::Log::Error("[GarageCarPreview.SetCar] The car template has no CarVisualConfigurator!");
-    return false;
-  }
-  carConfigurator = configurator;
-  configurator->SetVisualOnlyState(true);
-  configurator->SetCar(*tier);
-  PutOnGarageLayer();
-  return true;
+  if (carRenderScene && tier != nullptr) carConfigurator = SpawnPreviewCar(*carRenderScene, *tier);
 }
 
-void GarageCarPreview::PutOnGarageLayer() const {
-  if (carConfigurator) framework::SetLayerForAllInChildAndParent(carConfigurator->gameObject(), Constants::GarageSceneLayer());
+void GarageCarPreview::PutCarOnGarageLayer() const {
+  if (carConfigurator) PutOnGarageLayer(carConfigurator->gameObject());
 }
 
 bool GarageCarPreview::ApplyTire(int tireID) {
@@ -121,7 +69,7 @@ bool GarageCarPreview::ApplyTire(int tireID) {
     return false;
   }
   carConfigurator->ApplyTire(*tire);
-  PutOnGarageLayer();  // the new tyre objects too
+  PutCarOnGarageLayer();  // the new tyre objects too
   return true;
 }
 

@@ -49,8 +49,8 @@ class GarageCarPreview : public engine::Component {
   }
 
  private:
-  bool SpawnCar(int carId, int carTier);
-  void PutOnGarageLayer() const;
+  void SpawnCar(int carId, int carTier);
+  void PutCarOnGarageLayer() const;
 
   engine::Ref<engine::TextLabel> carLabel;
   engine::Ref<engine::TextLabel> carTierLabel;
@@ -58,7 +58,6 @@ class GarageCarPreview : public engine::Component {
   engine::Ref<GaragePreviewScene> carRenderScene;
   engine::Ref<CarSpecValuePanel> specPanel;
   engine::Ref<CarVisualConfigurator> carConfigurator;
-  engine::TemplateHandle carTemplate_;
   bool isShown = false;
   int currentCarId = -1;
 };

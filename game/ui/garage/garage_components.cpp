@@ -22,6 +22,8 @@ void RegisterGarageComponents() {
   RegisterTemplateComponent<NeonGaragePage, CosmeticGaragePage>("NeonGaragePage");
   RegisterTemplateComponent<GaragePreviewScene>("GaragePreviewScene");
   RegisterTemplateComponent<LocalGaragePreviewScene, GaragePreviewScene>("LocalGaragePreviewScene");
+  RegisterTemplateComponent<GarageThumbnailScenes>("GarageThumbnailScenes");
+  RegisterTemplateComponent<LocalGarageThumbnailScenes, GarageThumbnailScenes>("LocalGarageThumbnailScenes");
   RegisterTemplateComponent<GarageCarPreview>("GarageCarPreview");
   RegisterTemplateComponent<GarageScreenUI, UIAnimatedWindowBase>("GarageScreenUI");
 }

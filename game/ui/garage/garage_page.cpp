@@ -7,6 +7,7 @@
 #include "game/data/the.h"
 #include "game/progression/unlock_item_type_extensions.h"
 #include "game/ui/garage/item_icon_sprite.h"
+#include "game/ui/garage/preview_car.h"
 
 namespace game {
 
@@ -82,6 +83,40 @@ void GaragePage::SelectItemForced(int id) {
 void GaragePage::FakeSelection(int id) {
   if (gridList) gridList->SelectItemFake(id);
 }
+
+void GaragePage::RefreshRender(int id) {
+  GarageItem* item = gridList ? gridList->FindItem(id) : nullptr;
+  if (item == nullptr || !RenderScene) return;
+  engine::Ref<GaragePreviewScene>& scene = rendScenesDist[id];
+  if (!scene) {
+    scene = RenderScene->CreateSubScene();
+    if (!scene) return;
+    auto texture = std::make_shared<engine::RenderTexture>();
+    texture->name = "GarageThumbnail";
+    texture->width = renderResolution.x;
+    texture->height = renderResolution.y;
+    scene->SetRenderTexture(texture);
+    item->SetPreview(texture);
+  }
+  SpawnRenderAndPrepare(*scene, id);
+  scene->EnableRenderForOneFrame();
+}
+
+CarVisualConfigurator* GaragePage::SpawnThumbnailCar(GaragePreviewScene& renderScene, int carId, int skinId) {
+  const CarTier* tier = The::CarsBank().GetCarTier(carId, 0);
+  if (tier == nullptr) return nullptr;
+  CarVisualConfigurator* car = SpawnPreviewCar(renderScene, *tier);
+  if (car == nullptr) return nullptr;
+  if (const CarSkin* skin = The::CarSkinsBank().GetItemT(skinId)) car->ApplySkin(*skin);
+  return car;
+}
+
+CarVisualConfigurator* GaragePage::SpawnSelectedCar(GaragePreviewScene& renderScene) const {
+  const auto skins = The::CarSkinsBank().ItemsT();
+  return SpawnThumbnailCar(renderScene, SelectedCarId, skins.empty() ? UnlockedItemData::kDefaultItemId : skins.front().ID());
+}
+
+void GaragePage::SpawnRenderAndPrepare(GaragePreviewScene& renderScene, int) { SpawnSelectedCar(renderScene); }
 
 void GaragePage::RefreshFade() {
   if (gridList) gridList->RefreshFade();

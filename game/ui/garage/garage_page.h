@@ -4,6 +4,7 @@
 // item counts as viewed. The page lists the whole catalogue when the garage may unlock items
 // (CanUnlockInGarage), else only what the player has received, in catalogue order.
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -11,7 +12,9 @@
 #include "engine/core/routine.h"
 #include "game/data/profile/unlocked_item_data.h"
 #include "game/data/types/unlockable_item_type.h"
+#include "game/flow/car_look/car_visual_configurator.h"
 #include "game/ui/garage/garage_grid_list.h"
+#include "game/ui/garage/garage_preview_scene.h"
 
 namespace game {
 
@@ -40,6 +43,10 @@ class GaragePage : public engine::Component {
   virtual void SelectItemForced(int id);
   virtual void FakeSelection(int id);
   virtual void RefreshStatus(int id);
+  // The cell's thumbnail: its own scene (made on first use) filmed for one frame into a texture
+  // of RenderResolution that the cell shows.
+  virtual void RefreshRender(int id);
+  virtual void SpawnRenderAndPrepare(GaragePreviewScene& renderScene, int id);
 
   void RefreshFade();
   void ScrollToItem(int id, float duration, std::function<void()> onFinish);
@@ -52,6 +59,8 @@ class GaragePage : public engine::Component {
   template <class V>
   void visit(V& v) {
     v("gridList", gridList);
+    v("RenderResolution", renderResolution);
+    v("RenderScene", RenderScene);
   }
 
  protected:
@@ -59,11 +68,19 @@ class GaragePage : public engine::Component {
   // One cell with its icon and tint.
   void SpawnItem(int id, const std::string& iconPath, const engine::Color& iconColor);
 
+  // The car of a thumbnail, at tier 0 in `skinId`; null when it cannot be shown.
+  static CarVisualConfigurator* SpawnThumbnailCar(GaragePreviewScene& renderScene, int carId, int skinId);
+  // The page's car (SelectedCarId) in the catalogue's first skin.
+  CarVisualConfigurator* SpawnSelectedCar(GaragePreviewScene& renderScene) const;
+
   engine::Ref<GarageGridList> gridList;
 
  private:
   engine::Routine RouletteRoutine(std::vector<int> ids, int finalItemID, std::function<void()> onFinish);
 
+  RenderResolution renderResolution;
+  engine::Ref<GarageThumbnailScenes> RenderScene;
+  std::unordered_map<int, engine::Ref<GaragePreviewScene>> rendScenesDist;
   engine::RoutineHandle unlockingRoutine;
 };
 

@@ -23,7 +23,7 @@ engine::Routine LocalGaragePreviewScene::LoadRoutine(std::function<void()> onFin
 void LocalGaragePreviewScene::Build() {
   const int layer = Constants::GarageSceneLayer();
   engine::GameObject* root = engine::GameObject::Create("GaragePreviewScene");
-  root->transform().SetPosition({0.0f, kDepthBelowWorld, 0.0f});
+  root->transform().SetPosition({offset_, kDepthBelowWorld, 0.0f});
   root_ = root;
   engine::GameObject* pivot = engine::GameObject::Create("Pivot", &root->transform());
   pivot_ = pivot;
@@ -38,15 +38,51 @@ void LocalGaragePreviewScene::Build() {
   camera->SetCullingMask(1u << static_cast<unsigned>(layer));
   camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
   camera->SetBackgroundColor(backgroundColor);
-  texture_ = std::make_shared<engine::RenderTexture>();
-  texture_->name = "GaragePreview";
-  texture_->width = renderWidth > 0 ? renderWidth : 512;
-  texture_->height = renderHeight > 0 ? renderHeight : 512;
-  camera->SetTargetTexture(texture_);
-  camera->SetAspect(static_cast<float>(texture_->width) / static_cast<float>(texture_->height));
   camera_ = camera;
-  if (renderImage) renderImage->SetTexture(texture_);
+  auto texture = std::make_shared<engine::RenderTexture>();
+  texture->name = "GaragePreview";
+  texture->width = renderResolution.x > 0 ? renderResolution.x : 512;
+  texture->height = renderResolution.y > 0 ? renderResolution.y : 512;
+  SetRenderTexture(std::move(texture));
   SetRendering(rendering_);
+}
+
+void LocalGaragePreviewScene::SetRenderTexture(std::shared_ptr<engine::RenderTexture> texture) {
+  texture_ = std::move(texture);
+  if (camera_) {
+    camera_->SetTargetTexture(texture_);
+    if (texture_ && texture_->height > 0) camera_->SetAspect(static_cast<float>(texture_->width) / static_cast<float>(texture_->height));
+  }
+  if (renderImage) renderImage->SetTexture(texture_);
+}
+
+void LocalGaragePreviewScene::LoadNow(float offset) {
+  offset_ = offset;
+  if (!root_) Build();
+  loaded_ = true;
+  loading_ = false;
+}
+
+void LocalGaragePreviewScene::EnableRenderForOneFrame() {
+  if (!root_) return;
+  if (camera_) camera_->SetEnabled(true);
+  if (pivot_) pivot_->SetActive(true);
+  root_->transform().StartRoutine(RenderTwoFrames());
+}
+
+engine::Routine LocalGaragePreviewScene::RenderTwoFrames() {
+  co_await engine::Wait::EndOfFrame();
+  co_await engine::Wait::EndOfFrame();
+  SetRendering(rendering_);
+}
+
+GaragePreviewScene* LocalGarageThumbnailScenes::CreateSubScene() {
+  engine::GameObject* holder = engine::GameObject::Create("GarageThumbnail");
+  auto* scene = holder->AddComponent<LocalGaragePreviewScene>();
+  spawnedScenes_.emplace_back(scene);
+  scene->SetRenderResolution(renderResolution);
+  scene->LoadNow(static_cast<float>(spawnedScenes_.size() + 1) * SeedStep);
+  return scene;
 }
 
 engine::GameObject* LocalGaragePreviewScene::Spawn(const engine::Template& prefab) {
@@ -66,6 +102,16 @@ void LocalGaragePreviewScene::SetRendering(bool on) {
 
 void LocalGaragePreviewScene::OnDestroy() {
   if (root_) engine::Destroy(root_.get());
+}
+
+}  // namespace game
+
+namespace game {
+
+void LocalGarageThumbnailScenes::OnDestroy() {
+  for (const auto& scene : spawnedScenes_)
+    if (scene) engine::Destroy(&scene->gameObject());
+  spawnedScenes_.clear();
 }
 
 }  // namespace game

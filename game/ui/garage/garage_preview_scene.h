@@ -5,6 +5,7 @@
 // layer, shown by a scene image); `LocalGaragePreviewScene` is the game's own small one.
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
@@ -28,11 +29,35 @@ class GaragePreviewScene : public engine::Component {
   virtual engine::GameObject* Spawn(const engine::Template& prefab) = 0;
   // The scene's shadow under the car; null when it has none.
   virtual engine::GameObject* FakeShadow() const = 0;
+  // The camera films into `texture`.
+  virtual void SetRenderTexture(std::shared_ptr<engine::RenderTexture> texture) = 0;
+  // Films this frame and the next, then goes quiet again (thumbnails).
+  virtual void EnableRenderForOneFrame() = 0;
 };
 
-// A camera, a pivot and a shadow far below the track, made a frame after Load, filming only the
-// "GarageRender" layer into a texture that `renderImage` shows. Rendering off switches the camera
-// and the pivot off, so a hidden garage costs nothing per frame. The objects go with the component.
+// A texture size in pixels.
+struct RenderResolution {
+  int x = 256;
+  int y = 256;
+
+  template <class V>
+  void visit(V& v) {
+    v("x", x);
+    v("y", y);
+  }
+};
+
+// Makes preview scenes side by side, one per item thumbnail.
+class GarageThumbnailScenes : public engine::Component {
+ public:
+  // A loaded scene; null when none can be made.
+  virtual GaragePreviewScene* CreateSubScene() = 0;
+};
+
+// A camera, a pivot and a shadow far below the track (moved right by `offset`), made a frame
+// after Load, filming only the "GarageRender" layer into a texture of `renderResolution` that
+// `renderImage` shows. Rendering off switches the camera and the pivot off, so a hidden garage
+// costs nothing per frame. The objects go with the component.
 class LocalGaragePreviewScene : public GaragePreviewScene {
  public:
   static constexpr float kDepthBelowWorld = -3000.0f;
@@ -44,6 +69,11 @@ class LocalGaragePreviewScene : public GaragePreviewScene {
   void DisableRender() override { SetRendering(false); }
   engine::GameObject* Spawn(const engine::Template& prefab) override;
   engine::GameObject* FakeShadow() const override { return fakeShadow_.get(); }
+  void SetRenderTexture(std::shared_ptr<engine::RenderTexture> texture) override;
+  void EnableRenderForOneFrame() override;
+  // Built and loaded at once, `offset` to the right of the garage's own scene.
+  void LoadNow(float offset);
+  void SetRenderResolution(RenderResolution size) { renderResolution = size; }
 
   bool IsRendering() const { return rendering_; }
   engine::Camera* Cam() const { return camera_.get(); }
@@ -52,8 +82,7 @@ class LocalGaragePreviewScene : public GaragePreviewScene {
   template <class V>
   void visit(V& v) {
     v("renderImage", renderImage);
-    v("renderWidth", renderWidth);
-    v("renderHeight", renderHeight);
+    v("renderResolution", renderResolution);
     v("backgroundColor", backgroundColor);
   }
 
@@ -62,12 +91,12 @@ class LocalGaragePreviewScene : public GaragePreviewScene {
 
  private:
   engine::Routine LoadRoutine(std::function<void()> onFinish);
+  engine::Routine RenderTwoFrames();
   void Build();
   void SetRendering(bool on);
 
   engine::Ref<engine::RawImage> renderImage;
-  int renderWidth = 512;  // the texture's size; the camera films at its aspect
-  int renderHeight = 512;
+  RenderResolution renderResolution{512, 512};  // the camera films at its aspect
   engine::Color backgroundColor{0.18f, 0.23f, 0.4f, 1.0f};
   engine::Ref<engine::GameObject> root_;
   engine::Ref<engine::GameObject> pivot_;
@@ -78,6 +107,28 @@ class LocalGaragePreviewScene : public GaragePreviewScene {
   bool loading_ = false;
   bool loaded_ = false;
   bool rendering_ = false;
+  float offset_ = 0.0f;
+};
+
+// The thumbnail scenes of the game's own kind, each `SeedStep` further right than the one before.
+class LocalGarageThumbnailScenes : public GarageThumbnailScenes {
+ public:
+  static constexpr float SeedStep = 100.0f;
+
+  GaragePreviewScene* CreateSubScene() override;
+  const std::vector<engine::Ref<LocalGaragePreviewScene>>& SpawnedScenes() const { return spawnedScenes_; }
+
+  template <class V>
+  void visit(V& v) {
+    v("renderResolution", renderResolution);
+  }
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  RenderResolution renderResolution;
+  std::vector<engine::Ref<LocalGaragePreviewScene>> spawnedScenes_;
 };
 
 }  // namespace game

@@ -12,6 +12,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
+#include "game/data/parameters/constants.h"
 #include "game/flow/car_look/car_visual_configurator.h"
 #include "game/progression/upgrade_car_helper.h"
 #include "game/race/cars/player_car_actor.h"
@@ -207,6 +208,8 @@ class NeverLoadingScene final : public game::GaragePreviewScene {
   void DisableRender() override {}
   engine::GameObject* Spawn(const engine::Template&) override { return nullptr; }
   engine::GameObject* FakeShadow() const override { return nullptr; }
+  void SetRenderTexture(std::shared_ptr<engine::RenderTexture>) override {}
+  void EnableRenderForOneFrame() override {}
   bool loading = false;
 };
 
@@ -308,6 +311,39 @@ TEST_F(GarageScreenTest, TheRouletteShowsFiveShuffledItemsThenTheFinalOne) {
 
   page.UnlockRoulette({3}, 5, nullptr);
   EXPECT_EQ(5, page.SelectedId) << "one ID: straight to the final one";
+}
+
+// A thumbnail: the item gets a scene of its own (the next one 100 units further right), filmed
+// for two frames into a 256 x 256 texture the cell shows; a second refresh reuses the scene.
+TEST_F(GarageScreenTest, ThumbnailsFilmEachItemInItsOwnScene) {
+  SetCanUnlockInGarage(true);
+  OpenGarage();
+  auto& cars = Page(GarageScreenUI::CAR_PAGE);
+  auto& studio = *cars.gameObject().GetComponent<game::LocalGarageThumbnailScenes>();
+  cars.RefreshRender(3);
+  cars.RefreshRender(5);
+  cars.RefreshRender(3);
+  ASSERT_EQ(2u, studio.SpawnedScenes().size());
+  game::LocalGaragePreviewScene& falcon = *studio.SpawnedScenes()[0];
+  EXPECT_FLOAT_EQ(200.0f, falcon.Cam()->transform().position().x - 4.2f);
+  EXPECT_FLOAT_EQ(300.0f, studio.SpawnedScenes()[1]->Cam()->transform().position().x - 4.2f);
+  auto* look = falcon.SpawnedObject()->GetComponentInChildren<game::CarVisualConfigurator>(true);
+  ASSERT_NE(nullptr, look);
+  EXPECT_EQ("Falcon_T1", look->currentCarDef().carAssetName);
+  EXPECT_EQ(game::Constants::GarageSceneLayer(), look->carBody->layer());
+  engine::RawImage* preview = Cell(GarageScreenUI::CAR_PAGE, 3)->PreviewImage();
+  ASSERT_TRUE(preview->gameObject().activeSelf());
+  EXPECT_EQ(256, preview->texture()->width);
+  EXPECT_EQ(falcon.Cam()->targetTexture(), preview->texture());
+  EXPECT_TRUE(falcon.Cam()->enabled());
+  Frames(3);
+  EXPECT_FALSE(falcon.Cam()->enabled()) << "quiet after its two frames";
+
+  auto& tires = Page(GarageScreenUI::TIRE_PAGE);
+  tires.RefreshRender(4);
+  auto& wheels = *tires.gameObject().GetComponent<game::LocalGarageThumbnailScenes>();
+  ASSERT_EQ(1u, wheels.SpawnedScenes().size());
+  EXPECT_NE(std::string::npos, wheels.SpawnedScenes()[0]->SpawnedObject()->name().find("Tire_04"));
 }
 
 // The chosen car, tyres, skin and neon are saved and dress the player's car when the garage is
