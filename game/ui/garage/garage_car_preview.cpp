@@ -58,45 +58,40 @@ void GarageCarPreview::PutCarOnGarageLayer() const {
   if (carConfigurator) PutOnGarageLayer(carConfigurator->gameObject());
 }
 
+namespace {
+
+// The item to put on the car, or null with the operation's error logged.
+template <class Item>
+const Item* ItemToApply(bool hasCar, const DataBank<Item>& bank, int id, const char* operation, const char* itemName) {
+  if (!hasCar) {
+    engine::Log::Error(engine::Format("[GarageCarPreview.{0}] carConfigurator is null!", operation));
+    return nullptr;
+  }
+  const Item* item = bank.GetItemT(id);
+  if (item == nullptr) engine::Log::Error(engine::Format("[GarageCarPreview.{0}] Can't find car {1} with ID: [{2}]!", operation, itemName, id));
+  return item;
+}
+
+}  // namespace
+
 bool GarageCarPreview::ApplyTire(int tireID) {
-  if (!carConfigurator) {
-    engine::Log::Error("[GarageCarPreview.ApplyTire] carConfigurator is null!");
-    return false;
-  }
-  const CarTire* tire = The::CarTiresBank().GetItemT(tireID);
-  if (tire == nullptr) {
-    engine::Log::Error(engine::Format("[GarageCarPreview.ApplyTire] Can't find car tire with ID: [{0}]!", tireID));
-    return false;
-  }
+  const CarTire* tire = ItemToApply<CarTire>(static_cast<bool>(carConfigurator), The::CarTiresBank(), tireID, "ApplyTire", "tire");
+  if (tire == nullptr) return false;
   carConfigurator->ApplyTire(*tire);
   PutCarOnGarageLayer();  // the new tyre objects too
   return true;
 }
 
 bool GarageCarPreview::ApplySkin(int skinID) {
-  if (!carConfigurator) {
-    engine::Log::Error("[GarageCarPreview.ApplySkin] carConfigurator is null!");
-    return false;
-  }
-  const CarSkin* skin = The::CarSkinsBank().GetItemT(skinID);
-  if (skin == nullptr) {
-    engine::Log::Error(engine::Format("[GarageCarPreview.ApplySkin] Can't find car skin with ID: [{0}]!", skinID));
-    return false;
-  }
+  const CarSkin* skin = ItemToApply<CarSkin>(static_cast<bool>(carConfigurator), The::CarSkinsBank(), skinID, "ApplySkin", "skin");
+  if (skin == nullptr) return false;
   carConfigurator->ApplySkin(*skin);
   return true;
 }
 
 bool GarageCarPreview::ApplyNeon(int neonID) {
-  if (!carConfigurator) {
-    engine::Log::Error("[GarageCarPreview.ApplyNeon] carConfigurator is null!");
-    return false;
-  }
-  const CarNeon* neon = The::CarNeonsBank().GetItemT(neonID);
-  if (neon == nullptr) {
-    engine::Log::Error(engine::Format("[GarageCarPreview.ApplyNeon] Can't find car neon with ID: [{0}]!", neonID));
-    return false;
-  }
+  const CarNeon* neon = ItemToApply<CarNeon>(static_cast<bool>(carConfigurator), The::CarNeonsBank(), neonID, "ApplyNeon", "neon");
+  if (neon == nullptr) return false;
   carConfigurator->ApplyNeon(*neon);
   if (engine::GameObject* shadow = FakeShadow()) shadow->SetActive(neonID == kFakeShadowNeonId);
   return true;
