@@ -30,11 +30,13 @@ void BattlePassStageState::SetStateNumberText(const std::string& text) {
 }
 
 void BattlePassCombinedPrizeItem::OnCreate() {
+  if (initialised_) return;  // made and initialised while its parent was being enabled
   for (const auto& marker : stageStates)
     if (marker) marker->SetActive(false);
 }
 
 void BattlePassCombinedPrizeItem::Init(EState state, int stageIndex) {
+  initialised_ = true;
   currentState = state;
   stageIndex_ = stageIndex;
   for (const auto& marker : stageStates) {

@@ -86,6 +86,7 @@ class BattlePassCombinedPrizeItem : public engine::Component {
   EState currentState = EState::Locked;
   int stageIndex_ = 0;
   bool listening_ = false;
+  bool initialised_ = false;
 };
 
 }  // namespace game
