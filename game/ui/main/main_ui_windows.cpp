@@ -7,6 +7,10 @@ namespace game {
 std::span<const std::string_view> MainUiWindowTemplates() {
   // Later entries draw over earlier ones: screens first, popups after them.
   static const std::vector<std::string_view> kTemplates = {
+      "UI/Windows/BattlePassScreenUI",
+      "UI/Windows/CarsOfferScreenUI",
+      "UI/Windows/CarUnlockScreenUI",
+      "UI/Windows/StoreScreenUI",
   };
   return kTemplates;
 }

@@ -66,7 +66,20 @@ void BattlePassPrizeItem::ClaimPrize() {
 }
 
 void BattlePassPrizeItem::SetClaimTipParent(engine::RectTransform& layer) {
-  if (claimTipTransform) claimTipTransform->transform().SetParent(&layer.transform(), true);
+  if (!claimTipTransform) return;
+  // The layout places a rectangle from its anchors, so the world position is kept by moving the
+  // anchored position to where the tip's pivot now is under the layer. The anchor is the layer's
+  // top centre, where the list hangs its rows from, so a later change of the list's width or
+  // length moves tips and rows alike.
+  engine::RectTransform& tip = *claimTipTransform;
+  const engine::Vector3 world = tip.transform().position();
+  tip.transform().SetParent(&layer.transform(), true);
+  const engine::Vector3 local = layer.transform().InverseTransformPoint(world);
+  const engine::Rect area = layer.rect();
+  const engine::Vector2 anchor{0.5f, 1.0f};
+  tip.SetAnchorMin(anchor);
+  tip.SetAnchorMax(anchor);
+  tip.SetAnchoredPosition({local.x - (area.x + anchor.x * area.width), local.y - (area.y + anchor.y * area.height)});
 }
 
 void BattlePassPrizeItem::OnEnable() {

@@ -57,6 +57,8 @@ void CarsOfferScreenUI::ApplyWindowParameters(const std::shared_ptr<UIWindowPara
   if (rewardCurrencyTxt)
     rewardCurrencyTxt->SetText(std::to_string(The::RewardsAndProgressionParameters().ShopRewardedCurrency));
   if (rewardBtn) rewardBtn->gameObject().SetActive(true);
+  // Without a scene the preview stays hidden rather than showing an empty image.
+  if (previewImage) previewImage->gameObject().SetActive(rendScene != nullptr);
   if (rendScene == nullptr) {
     RefreshAll();
   } else if (rendScene->IsLoaded()) {
@@ -85,7 +87,7 @@ void CarsOfferScreenUI::RefreshAll() {
     if (car == nullptr) continue;
     ShopItem* item = car->premium ? gridList->SpawnPremiumItemWithId(id) : gridList->SpawnItemWithId(id);
     if (item == nullptr) continue;
-    item->SetIcon(ItemIconSprite(car->BaseTier().icon));
+    item->SetIcon(ItemIconSprite(car->BaseTier().icon, kCarIconFallback));
     item->SetIconColor(car->BaseTier().iconColor);
     item->SetCost(car->cost);
     item->SetIsInteractable(true);

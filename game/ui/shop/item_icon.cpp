@@ -5,7 +5,7 @@
 
 namespace game {
 
-std::shared_ptr<engine::Sprite> ItemIconSprite(std::string_view iconPath) {
+std::shared_ptr<engine::Sprite> ItemIconSprite(std::string_view iconPath, const char* fallback) {
   const auto atlas = engine::ResourceStore::Current().Load<engine::SpriteAtlas>(engine::SpriteAtlas::kDefaultPath);
   const size_t slash = iconPath.find_last_of('/');
   const std::string_view last = slash == std::string_view::npos ? iconPath : iconPath.substr(slash + 1);
@@ -13,7 +13,7 @@ std::shared_ptr<engine::Sprite> ItemIconSprite(std::string_view iconPath) {
     if (!iconPath.empty() && atlas->Contains(iconPath)) return atlas->GetSprite(iconPath);
     if (!last.empty() && atlas->Contains(last)) return atlas->GetSprite(last);
   }
-  return engine::SpriteAtlas::Find("placeholder");
+  return engine::SpriteAtlas::Find(fallback);
 }
 
 }  // namespace game

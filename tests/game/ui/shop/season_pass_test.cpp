@@ -154,6 +154,25 @@ TEST_F(SeasonPassTest, TheListScrollsToTheCurrentStageUntilATouchStopsIt) {
   EXPECT_NEAR(stoppedAt, content->anchoredPosition().y, 1.0f) << "and stays where the touch stopped it";
 }
 
+TEST_F(SeasonPassTest, ClaimTipsAreLiftedAboveTheRowsWhereTheirCellsAre) {
+  Open(150);
+  Frame();
+  for (Cell* cell : {Row(0).FreePrizeItem(), Row(1).PremiumPrizeItem()}) {
+    engine::RectTransform* tip = cell->ClaimTip();
+    ASSERT_NE(nullptr, tip);
+    EXPECT_EQ("ClaimTipsLayer", tip->transform().parent()->gameObject().name());
+    EXPECT_TRUE(tip->gameObject().activeSelf()) << "claimable: its tip shows";
+    engine::Vector3 corners[4];
+    RectOf(*cell).GetWorldCorners(corners);
+    const engine::Vector3 at = tip->transform().position();
+    EXPECT_GT(at.x, corners[0].x + 0.5f * (corners[2].x - corners[0].x)) << "over the cell's right half";
+    EXPECT_LT(at.x, corners[2].x);
+    EXPECT_GT(at.y, corners[0].y + 0.5f * (corners[2].y - corners[0].y)) << "over the cell's top half";
+    EXPECT_LT(at.y, corners[2].y);
+  }
+  EXPECT_FALSE(Row(2).FreePrizeItem()->ClaimTip()->gameObject().activeSelf()) << "locked: no tip";
+}
+
 TEST_F(SeasonPassTest, RowsAreRebuiltEachTimeTheScreenShows) {
   Open(400);
   const engine::Ref<game::BattlePassCombinedPrizeItem> before = &Row(0);
