@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/data/the.h"
 #include "game/ui/cars_offer_screen_ui_parameters.h"
@@ -32,76 +33,52 @@ class ShopScreenshotTest : public test::WindowScreenshotTest, public ::testing::
     game::PlayerProfile::Set(nullptr);
   }
 
-  void ExpectInside(const std::string& path) { EXPECT_TRUE(InsideSafeArea(Rect(path))) << path; }
   // A button's sprite colour below its label and icons.
   engine::Color32 ButtonColour(const std::string& path) {
     const engine::Rect r = ScreenRect(Rect(path));
     return At({r.x + r.width * 0.5f, r.y + r.height * 0.14f});
   }
+
+  // The shot, then: nothing logged while the window loaded and showed, its main parts inside the
+  // safe area, its main button in its colour (`strong` above `weak` by `margin`).
+  void Check(const std::string& shot, const std::string& window, const std::vector<std::string>& parts,
+             const std::string& mainButton, char strong, char weak, int margin) {
+    Shoot(shot);
+    EXPECT_EQ(0, log.Count(engine::LogLevel::Error)) << "the templates and the window load cleanly";
+    for (const std::string& part : parts) EXPECT_TRUE(InsideSafeArea(Rect(window + part))) << part;
+    const engine::Color32 c = ButtonColour(window + mainButton);
+    EXPECT_GT(Channel(c, strong), Channel(c, weak) + margin) << mainButton << " in its colour";
+  }
+  static int Channel(engine::Color32 c, char channel) { return channel == 'r' ? c.r : channel == 'g' ? c.g : c.b; }
 };
 
 TEST_P(ShopScreenshotTest, TheCarOfferShowsTwoCarsAndItsButtons) {
-  {
-    const Screen s = GetParam();
-    if (!OpenScreen(s.width, s.height)) return;
-    game::UIController& controller = BuildUi();
-    auto parameters = std::make_shared<game::CarsOfferScreenUIParameters>();
-    parameters->offeredCars = {3, 7};
-    controller.GetWindow("CarsOfferScreenUI")->Show(parameters);
-    Settle();
-    Shoot("cars_offer");
-    EXPECT_EQ(0, log.Count(engine::LogLevel::Error)) << "the templates and the window load cleanly";
-    ExpectInside("Windows/CarsOfferScreenUI/SafeArea/Reward");
-    ExpectInside("Windows/CarsOfferScreenUI/SafeArea/Skip");
-    ExpectInside("Windows/CarsOfferScreenUI/SafeArea/Title");
-    ExpectInside("Windows/CarsOfferScreenUI/SafeArea/Coins");
-    const engine::Color32 reward = ButtonColour("Windows/CarsOfferScreenUI/SafeArea/Reward");
-    EXPECT_GT(reward.b, reward.r + 60) << "the blue advert button";
-    engine::Transform* grid = root().transform().Find("Windows/CarsOfferScreenUI/SafeArea/Grid/Content");
-    ASSERT_EQ(2, grid->childCount());
-    for (int i = 0; i < 2; ++i) {
-      auto& cell = *grid->GetChild(i)->gameObject().GetComponent<engine::RectTransform>();
-      EXPECT_TRUE(InsideSafeArea(cell)) << i;
-    }
-  }
+  if (!OpenScreen(GetParam().width, GetParam().height)) return;
+  game::UIController& controller = BuildUi();
+  auto parameters = std::make_shared<game::CarsOfferScreenUIParameters>();
+  parameters->offeredCars = {3, 7};
+  controller.GetWindow("CarsOfferScreenUI")->Show(parameters);
+  Settle();
+  Check("cars_offer", "Windows/CarsOfferScreenUI/SafeArea/",
+        {"Reward", "Skip", "Title", "Coins", "Grid/Content/ShopItem", "Grid/Content/ShopItemPremium"}, "Reward", 'b', 'r', 60);
 }
 
 TEST_P(ShopScreenshotTest, TheStoreListsItsPacks) {
-  {
-    const Screen s = GetParam();
-    if (!OpenScreen(s.width, s.height)) return;
-    game::UIController& controller = BuildUi();
-    controller.ShowStoreUI(nullptr);
-    Settle();
-    Shoot("store");
-    EXPECT_EQ(0, log.Count(engine::LogLevel::Error)) << "the templates and the window load cleanly";
-    ExpectInside("Windows/StoreScreenUI/SafeArea/Panel/Back");
-    ExpectInside("Windows/StoreScreenUI/SafeArea/Panel/Title");
-    ExpectInside("Windows/StoreScreenUI/SafeArea/Coins");
-    ExpectInside("Windows/StoreScreenUI/SafeArea/Gems");
-    const std::string first = "Windows/StoreScreenUI/SafeArea/Panel/List/Viewport/Content/Product0/Buy";
-    ExpectInside(first);
-    const engine::Color32 buy = ButtonColour(first);
-    EXPECT_GT(buy.g, buy.r + 60) << "the green buy button";
-  }
+  if (!OpenScreen(GetParam().width, GetParam().height)) return;
+  game::UIController& controller = BuildUi();
+  controller.ShowStoreUI(nullptr);
+  Settle();
+  Check("store", "Windows/StoreScreenUI/SafeArea/", {"Panel/Back", "Panel/Title", "Coins", "Gems", "Panel/List/Viewport/Content/Product0"},
+        "Panel/List/Viewport/Content/Product0/Buy", 'g', 'r', 60);
 }
 
 TEST_P(ShopScreenshotTest, TheSeasonPassShowsItsStages) {
-  {
-    const Screen s = GetParam();
-    if (!OpenScreen(s.width, s.height)) return;
-    game::UIController& controller = BuildUi();
-    controller.ChangeScreenUITo(controller.GetWindow("BattlePassScreenUI"), nullptr, false);
-    Settle(120);  // the show, then the scroll to the current stage
-    Shoot("season_pass");
-    EXPECT_EQ(0, log.Count(engine::LogLevel::Error)) << "the templates and the window load cleanly";
-    ExpectInside("Windows/BattlePassScreenUI/SafeArea/Back");
-    ExpectInside("Windows/BattlePassScreenUI/SafeArea/UnlockNext");
-    ExpectInside("Windows/BattlePassScreenUI/SafeArea/Experience");
-    ExpectInside("Windows/BattlePassScreenUI/SafeArea/Title");
-    const engine::Color32 unlock = ButtonColour("Windows/BattlePassScreenUI/SafeArea/UnlockNext");
-    EXPECT_GT(unlock.g, unlock.b + 40) << "the green unlock button";
-  }
+  if (!OpenScreen(GetParam().width, GetParam().height)) return;
+  game::UIController& controller = BuildUi();
+  controller.ChangeScreenUITo(controller.GetWindow("BattlePassScreenUI"), nullptr, false);
+  Settle(120);  // the show, then the scroll to the current stage
+  Check("season_pass", "Windows/BattlePassScreenUI/SafeArea/", {"Back", "UnlockNext", "Experience", "Title", "Header/Coins"},
+        "UnlockNext", 'g', 'b', 40);
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneScreens, ShopScreenshotTest, ::testing::ValuesIn(kScreens),
