@@ -19,6 +19,7 @@ void CarUnlockScreenUI::ApplyWindowParameters(const std::shared_ptr<UIWindowPara
   if (windowParameters == nullptr) return;
   const Car* car = The::CarsBank().GetItemT(windowParameters->carId);  // a missing car is logged by the bank
   if (carTxt) carTxt->SetText(car != nullptr ? car->carName : std::string());
+  if (specPanel && car != nullptr) specPanel->SetCar(windowParameters->carId);
   if (previewImage) previewImage->gameObject().SetActive(renderLoader != nullptr);
   if (renderLoader == nullptr) return;
   engine::Ref<CarUnlockScreenUI> self = this;

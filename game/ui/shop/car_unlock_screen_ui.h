@@ -11,6 +11,7 @@
 #include "framework/utils/callback.h"
 #include "framework/ui/animated_button.h"
 #include "game/ui/shop/shop_preview.h"
+#include "game/ui/widgets/car_spec_value_panel.h"
 #include "game/ui/ui_window_parameters.h"
 #include "game/ui/windows/ui_animated_window_base.h"
 
@@ -31,8 +32,7 @@ class CarUnlockScreenUI : public UIAnimatedWindowBase {
 
   void SetPreviewScene(std::shared_ptr<ICarRevealPreviewScene> scene) { renderLoader = std::move(scene); }
   engine::RawImage* PreviewImage() const { return previewImage.get(); }
-  // Where the car's spec bars stand (a CarSpecValuePanel placed by the template).
-  engine::RectTransform* SpecPanel() const { return specPanel.get(); }
+  CarSpecValuePanel* SpecPanel() const { return specPanel.get(); }
   const std::string& CarText() const;
 
   template <class V>
@@ -55,7 +55,7 @@ class CarUnlockScreenUI : public UIAnimatedWindowBase {
   engine::Ref<framework::AnimatedButton> backBtn;
   engine::Ref<engine::RawImage> previewImage;
   engine::Ref<engine::TextLabel> carTxt;
-  engine::Ref<engine::RectTransform> specPanel;
+  engine::Ref<CarSpecValuePanel> specPanel;
   engine::ActionList onShown;
   std::shared_ptr<CarUnlockScreenUIParameters> windowParameters;
   std::shared_ptr<ICarRevealPreviewScene> renderLoader;

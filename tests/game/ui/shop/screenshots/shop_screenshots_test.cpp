@@ -8,6 +8,7 @@
 
 #include "game/data/the.h"
 #include "game/ui/cars_offer_screen_ui_parameters.h"
+#include "game/ui/shop/car_unlock_screen_ui.h"
 #include "tests/game/ui/window_screenshot_fixture.h"
 
 namespace {
@@ -61,6 +62,18 @@ TEST_P(ShopScreenshotTest, TheCarOfferShowsTwoCarsAndItsButtons) {
   Settle();
   Check("cars_offer", "Windows/CarsOfferScreenUI/SafeArea/",
         {"Reward", "Skip", "Title", "Coins", "Grid/Content/ShopItem", "Grid/Content/ShopItemPremium"}, "Reward", 'b', 'r', 60);
+}
+
+TEST_P(ShopScreenshotTest, TheRevealShowsTheBoughtCarsNameAndSpecs) {
+  if (!OpenScreen(GetParam().width, GetParam().height)) return;
+  game::UIController& controller = BuildUi();
+  auto parameters = std::make_shared<game::CarUnlockScreenUIParameters>();
+  parameters->carId = 5;
+  controller.GetWindow("CarUnlockScreenUI")->Show(parameters);
+  Settle(80);  // the show, then the spec bars fill
+  Check("car_unlock", "Windows/CarUnlockScreenUI/SafeArea/Panel/", {"Title", "Name", "Spec", "Back"}, "Back", 'g', 'r', 60);
+  EXPECT_GT(Rect("Windows/CarUnlockScreenUI/SafeArea/Panel/Spec/Spec0/Frame/Area/Fill").rect().width, 10.0f)
+      << "the handling bar filled";
 }
 
 TEST_P(ShopScreenshotTest, TheStoreListsItsPacks) {
