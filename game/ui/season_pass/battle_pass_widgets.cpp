@@ -7,7 +7,6 @@
 #include "game/data/the.h"
 #include "game/progression/battle_pass_helper.h"
 #include "game/ui/widgets/currency_count_up.h"
-#include "game/ui/windows/ui_controller.h"
 
 namespace game {
 
@@ -73,28 +72,6 @@ void BattlePassPremiumIcon::PlayPremiumUnlock() {
   if (!unlockParticle) return;
   unlockParticle->main().loop = false;
   unlockParticle->Play();
-}
-
-void BattlePassStartScreenButton::OnCreate() {
-  if (!battlePassButton) return;
-  if (!The::RewardsAndProgressionParameters().isBattlepassEnabled) {
-    battlePassButton->gameObject().SetActive(false);
-    return;
-  }
-  listening_ = true;
-  battlePassButton->Clicked.Subscribe({this, &BattlePassStartScreenButton::OnClicked});
-}
-
-void BattlePassStartScreenButton::OnDestroy() {
-  if (listening_ && battlePassButton) battlePassButton->Clicked.Unsubscribe({this, &BattlePassStartScreenButton::OnClicked});
-  listening_ = false;
-}
-
-void BattlePassStartScreenButton::OnClicked() {
-  UIController* controller = UIController::Current();
-  if (controller == nullptr) return;
-  UIWindowBase* screen = controller->GetWindow("BattlePassScreenUI");
-  if (screen != nullptr) controller->ChangeScreenUITo(screen, nullptr, false);
 }
 
 }  // namespace game

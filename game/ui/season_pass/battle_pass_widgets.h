@@ -1,7 +1,6 @@
 #pragma once
 // The season-pass screen's smaller parts: the button that buys the next stage, the header's
-// counters with their flying icons, the experience text and bar, the premium icon, and the start
-// screen's button that opens the screen.
+// counters with their flying icons, the experience text and bar, and the premium icon.
 #include <string>
 
 #include "engine/core/component.h"
@@ -114,25 +113,6 @@ class BattlePassPremiumIcon : public engine::Component {
 
  private:
   engine::Ref<engine::ParticleSystem> unlockParticle;
-};
-
-// Opens the season pass as the current screen; hidden when the pass is switched off.
-class BattlePassStartScreenButton : public engine::Component {
- public:
-  template <class V>
-  void visit(V& v) {
-    v("battlePassButton", battlePassButton);
-  }
-
- protected:
-  void OnCreate() override;
-  void OnDestroy() override;
-
- private:
-  void OnClicked();
-
-  engine::Ref<framework::AnimatedButton> battlePassButton;
-  bool listening_ = false;
 };
 
 }  // namespace game

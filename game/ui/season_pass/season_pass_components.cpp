@@ -28,7 +28,6 @@ void RegisterSeasonPassComponents() {
   RegisterTemplateComponent<BattlePassProgressBar>("BattlePassProgressBar");
   RegisterTemplateComponent<BattlePassPremiumIcon>("BattlePassPremiumIcon")
       .Operation("PlayPremiumUnlock", &BattlePassPremiumIcon::PlayPremiumUnlock);
-  RegisterTemplateComponent<BattlePassStartScreenButton>("BattlePassStartScreenButton");
   RegisterTemplateComponent<BattlePassPrizeList>("BattlePassPrizeList");
   RegisterTemplateComponent<BattlePassScreenUI, UIAnimatedWindowBase>("BattlePassScreenUI");
 }

@@ -13,6 +13,7 @@ class SeasonPassTest : public test::ShopWindowsTest {
  protected:
   void SetUp() override {
     ShopWindowsTest::SetUp();
+    start = &AddWindow<test::StartScreenStub>("Start");
     screen = &AddShippedWindow<game::BattlePassScreenUI>("BattlePassScreenUI");
     controller = &MakeController();
   }
@@ -35,6 +36,7 @@ class SeasonPassTest : public test::ShopWindowsTest {
   }
   float LineY() const { return List().ProgressLine()->anchoredPosition().y; }
 
+  test::StartScreenStub* start = nullptr;
   game::BattlePassScreenUI* screen = nullptr;
   game::UIController* controller = nullptr;
 };
@@ -215,15 +217,13 @@ TEST_F(SeasonPassTest, PrizeViewsLoadOnlyByPlainNamesInThePrizeFolder) {
   }
 }
 
-TEST_F(SeasonPassTest, TheStartScreensButtonOpensTheScreen) {
-  auto parsed = engine::Template::Parse(R"({"template": {"name": "PassButton", "components": [
-      {"type": "RectTransform"}, {"type": "BattlePassStartScreenButton", "fields": {"battlePassButton": "button"}}],
-      "children": [{"name": "Button", "components": [{"type": "RectTransform"}, {"type": "AnimatedButton", "id": "button"}]}]}})",
-                                        "Test/PassButton");
-  ASSERT_TRUE(parsed);
-  engine::GameObject* button = parsed->Instantiate(&root->transform());
-  test::Click(*button->GetComponentInChildren<framework::AnimatedButton>());
-  EXPECT_EQ(screen, controller->CurrentUI());
+TEST_F(SeasonPassTest, TheStartScreenFindsTheScreenByNameAndTheBackButtonReturnsToIt) {
+  EXPECT_EQ(screen, controller->GetWindow("BattlePassScreenUI"));
+  Open(40);
+  test::Click(*screen->transform().Find("SafeArea/Back")->gameObject().GetComponent<framework::AnimatedButton>());
+  Settle();
+  EXPECT_EQ(start, controller->CurrentUI());
+  EXPECT_FALSE(screen->IsActive());
 }
 
 }  // namespace
