@@ -23,12 +23,12 @@ void BattlePassPrizeCustomizationContentUI::SetPrizeData(const BattlePassPrizeSe
   if (!prizeIcon) return;
   if (framework::FindEnumMember(prize.CustomizationType) == nullptr) {
     engine::Log::Error(engine::Format("[Season Pass] Prize of unknown item type {0}", static_cast<int>(prize.CustomizationType)));
-    prizeIcon->SetSprite(ItemIconSprite("", kItemIconFallback));
+    prizeIcon->SetSprite(ShopItemIcon("", kItemIconFallback));
     return;
   }
   engine::Color tint;  // the prize shows the icon untinted
   const std::string icon = UnlockItemTypeExtensions::GetItemIcon(prize.CustomizationType, prize.CustomizationItemId, tint);
-  prizeIcon->SetSprite(ItemIconSprite(icon, prize.CustomizationType == EUnlockableItemType::Car ? kCarIconFallback : kItemIconFallback));
+  prizeIcon->SetSprite(ShopItemIcon(icon, prize.CustomizationType == EUnlockableItemType::Car ? kCarIconFallback : kItemIconFallback));
 }
 
 }  // namespace game

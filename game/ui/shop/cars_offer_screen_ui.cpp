@@ -87,7 +87,7 @@ void CarsOfferScreenUI::RefreshAll() {
     if (car == nullptr) continue;
     ShopItem* item = car->premium ? gridList->SpawnPremiumItemWithId(id) : gridList->SpawnItemWithId(id);
     if (item == nullptr) continue;
-    item->SetIcon(ItemIconSprite(car->BaseTier().icon, kCarIconFallback));
+    item->SetIcon(ShopItemIcon(car->BaseTier().icon, kCarIconFallback));
     item->SetIconColor(car->BaseTier().iconColor);
     item->SetCost(car->cost);
     item->SetIsInteractable(true);

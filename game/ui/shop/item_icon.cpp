@@ -5,14 +5,11 @@
 
 namespace game {
 
-std::shared_ptr<engine::Sprite> ItemIconSprite(std::string_view iconPath, const char* fallback) {
+std::shared_ptr<engine::Sprite> ShopItemIcon(std::string_view iconPath, const char* fallback) {
+  constexpr std::string_view kIconsRoot = "UI/Icons/";
+  if (iconPath.starts_with(kIconsRoot)) iconPath.remove_prefix(kIconsRoot.size());
   const auto atlas = engine::ResourceStore::Current().Load<engine::SpriteAtlas>(engine::SpriteAtlas::kDefaultPath);
-  const size_t slash = iconPath.find_last_of('/');
-  const std::string_view last = slash == std::string_view::npos ? iconPath : iconPath.substr(slash + 1);
-  if (atlas != nullptr) {
-    if (!iconPath.empty() && atlas->Contains(iconPath)) return atlas->GetSprite(iconPath);
-    if (!last.empty() && atlas->Contains(last)) return atlas->GetSprite(last);
-  }
+  if (atlas != nullptr && !iconPath.empty() && atlas->Contains(iconPath)) return atlas->GetSprite(iconPath);
   return engine::SpriteAtlas::Find(fallback);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// The atlas sprite of a catalogue item's icon path ("UI/Icons/Cars/Comet_T1" or "Comet_T1"): the
-// sprite under the whole path, else under its last part, else the atlas's `fallback` (a generic
-// car or gift), so an item whose icon is not baked yet still looks like what it is.
+// The atlas sprite of a catalogue item's icon. Catalogues name icons by resource path
+// ("UI/Icons/Cars/Comet_T1"); the baked sprite is named by the part below "UI/Icons/"
+// ("Cars/Comet_T1"). An icon the atlas does not hold (yet) shows `fallback`, a generic car or gift,
+// so the item still looks like what it is.
 #include <memory>
 #include <string_view>
 
@@ -14,6 +15,6 @@ namespace game {
 inline constexpr const char* kCarIconFallback = "car";
 inline constexpr const char* kItemIconFallback = "gift";
 
-std::shared_ptr<engine::Sprite> ItemIconSprite(std::string_view iconPath, const char* fallback);
+std::shared_ptr<engine::Sprite> ShopItemIcon(std::string_view iconPath, const char* fallback);
 
 }  // namespace game
