@@ -179,6 +179,7 @@ void CarsOfferScreenUI::HiddenCallback() {
   UIAnimatedWindowBase::HiddenCallback();
   if (rendScene != nullptr && rendScene->IsLoaded()) rendScene->SetRenderingEnabled(false);
   StopFollowingBalance();
+  raceCameraOff_.Release();  // also when something else hid the window without a finish
 }
 
 void CarsOfferScreenUI::StopFollowingBalance() {

@@ -231,6 +231,10 @@ TEST_F(CarsOfferTest, TheGridWaitsForThePreviewSceneAndTheRaceCameraIsOffWhileSh
   ShowOffer({2});
   EXPECT_TRUE(scene->rendering.back()) << "a loaded scene renders again at once";
   EXPECT_EQ(1u, Cells().size());
+  EXPECT_EQ(1, game::PreviewScreens::OpenCount());
+  offer->Hide();
+  Settle();
+  EXPECT_EQ(0, game::PreviewScreens::OpenCount()) << "hidden without a finish, the race camera still comes back";
 }
 
 class PreviewScreensTest : public test::EngineTest {};
