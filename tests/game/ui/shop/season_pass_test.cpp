@@ -110,6 +110,9 @@ TEST_F(SeasonPassTest, BuyingTheNextStageLandsExactlyOnItAndMovesTheLineOverTheA
   Open(40, {{"m_PremiumCurrencyAmount", 100}});
   const auto& stage1 = game::BattlePassHelper::Stages()[1];
   const float from = LineY();
+  framework::RectProgressBar& bar =
+      *screen->transform().Find("SafeArea/Experience/Bar")->gameObject().GetComponent<game::BattlePassProgressBar>()->Bar();
+  EXPECT_NEAR(0.4f, bar.Value(), 0.01f) << "40 of the first stage's 100";
   test::Click(*List().UnlockNextStageButton());
   EXPECT_EQ(stage1.Exp, game::BattlePassHelper::CurrentExperience());
   EXPECT_EQ(100 - stage1.Cost, Profile().PremiumCurrencyAmount());
@@ -123,6 +126,8 @@ TEST_F(SeasonPassTest, BuyingTheNextStageLandsExactlyOnItAndMovesTheLineOverTheA
   Frames(20);
   EXPECT_FLOAT_EQ(to, LineY());
   EXPECT_EQ("0/120", Text(*screen, "SafeArea/Experience/Value"));
+  Frames(40);
+  EXPECT_NEAR(0.0f, bar.Value(), 0.01f) << "the bar follows to the new stage's start";
 }
 
 TEST_F(SeasonPassTest, NoStageIsBoughtAtTheLastStageOrWithTooLittlePremiumCurrency) {
