@@ -9,6 +9,10 @@ std::span<const std::string_view> MainUiWindowTemplates() {
   static const std::vector<std::string_view> kTemplates = {
       "UI/Windows/GameplayScreenUI",
       "UI/Windows/GarageScreenUI",
+      "UI/Windows/BattlePassScreenUI",
+      "UI/Windows/CarsOfferScreenUI",
+      "UI/Windows/CarUnlockScreenUI",
+      "UI/Windows/StoreScreenUI",
   };
   return kTemplates;
 }
