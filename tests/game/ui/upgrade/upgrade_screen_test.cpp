@@ -257,6 +257,11 @@ TEST_F(UpgradeScreenUITest, AtMostTwoAdvertsPerShowingAndAnAdvertClosedEarlyPays
   EXPECT_EQ("400", Text("SafeArea/Currency/Amount")) << "the counter follows the balance again";
   EXPECT_EQ(State::Active, Panel(Spec::Handling).CurrentState()) << "the coins count for the prices at once";
 
+  screen->Show(nullptr);  // as after a tier-up: the count starts again, the button stays as it was
+  Settle();
+  EXPECT_EQ(0, screen->CurrentRewardedUseCount());
+  EXPECT_FALSE(button.gameObject().activeSelf());
+
   Open(1);  // a new visit, once the old one has hidden
   Settle();
   EXPECT_TRUE(button.gameObject().activeSelf());
@@ -272,6 +277,22 @@ TEST_F(UpgradeScreenUITest, FinishedBeforeThePreviewLoadedLeavesThePreviewDark) 
   EXPECT_TRUE(preview->IsLoaded());
   EXPECT_FALSE(preview->IsRendering());
   EXPECT_EQ("render off", preview->calls.back());
+}
+
+TEST_F(UpgradeScreenUITest, ATierUpBeforeThePreviewLoadedComesStraightBackForTheNextTier) {
+  SetBalances(100000, 0);
+  Levels(1).weightLevel = 2;
+  Levels(1).maxSpeedLevel = 2;
+  auto record = std::make_shared<game::UpgradeScreenUIParameters>();
+  record->carID = 1;
+  controller->ChangeScreenUITo(screen, record, false);
+  screen->UpgradeSpec(Spec::Acceleration);
+  EXPECT_EQ(1, UpgradeCarHelper::GetCarTierLevelCurrent(1));
+  Settle();
+  EXPECT_TRUE(screen->IsShowed()) << "nothing to play the tier-up in: the screen stays";
+  EXPECT_TRUE(InputOn());
+  EXPECT_EQ("2", Text("SafeArea/Tier/Current/Number"));
+  EXPECT_EQ(0, finished);
 }
 
 TEST_F(UpgradeScreenUITest, ARecordOfAnotherTypeIsRefused) {
