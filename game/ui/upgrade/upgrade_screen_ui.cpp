@@ -67,6 +67,7 @@ void UpgradeScreenUI::OnDestroy() {
 void UpgradeScreenUI::ApplyWindowParameters(const std::shared_ptr<UIWindowParameters>& parameters) {
   auto record = std::dynamic_pointer_cast<Parameters>(parameters);
   if (record == nullptr) throw std::invalid_argument("UpgradeScreenUI takes an UpgradeScreenUI.Parameters record");
+  EnsureInit();  // the preview is made there
   isAdOfferWasPresented = false;
   windowParameters = std::move(record);
   hasFinished = false;
