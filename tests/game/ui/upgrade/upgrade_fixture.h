@@ -7,6 +7,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/resources/template_fields.h"
+#include "engine/storage/key_value_store.h"
 #include "engine/ui/pointer_events.h"
 #include "game/flow/camera/camera_animator.h"
 #include "game/ui/not_enough_money_screen_ui_parameters.h"
@@ -37,6 +38,7 @@ class UpgradeScreenTest : public GameWidgetsTest {
 
   void SetUp() override {
     GameWidgetsTest::SetUp();
+    engine::KeyValueStore::SetShared(engine::KeyValueStore::InMemory());  // upgrades save the profile
     game::RegisterWindowComponents();
     game::RegisterUpgradeComponents();
     engine::RegisterTemplateComponent<NoMoneyPopupStub, game::UIAnimatedWindowBase>("NotEnoughMoneyScreenUI");
@@ -74,6 +76,7 @@ class UpgradeScreenTest : public GameWidgetsTest {
     for (const auto& line : log.lines())
       if (line.level != engine::LogLevel::Info) ADD_FAILURE() << line.text;
     GameWidgetsTest::TearDown();
+    engine::KeyValueStore::SetShared(nullptr);
   }
 
   static void SetCars(std::vector<game::Car> cars) { game::The::CarsBank().Cars() = std::move(cars); }

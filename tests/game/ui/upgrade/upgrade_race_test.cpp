@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/core/random.h"
 #include "engine/ui/pointer_events.h"
 #include "game/progression/upgrade_car_helper.h"
 #include "game/race/cars/player_car_actor.h"
@@ -39,6 +40,7 @@ class UpgradeRaceTest : public test::RaceFlowTest {
 };
 
 TEST_F(UpgradeRaceTest, TopSpeedBoughtAtThePitStopIsReachedInTheNextRace) {
+  engine::Random::Seed(24);  // a race depends on its seed and level only
   StartFlow(0);
   game::RegisterMainUiComponents();
   const std::string_view upgradeOnly[] = {"UI/Windows/UpgradeScreenUI"};
