@@ -7,6 +7,8 @@
 #include <stdexcept>
 
 #include "game/progression/upgrade_car_helper.h"
+#include "game/race/cars/player_car_actor.h"
+#include "game/race/cars/race_cars.h"
 #include "tests/game/ui/upgrade/upgrade_fixture.h"
 
 namespace {
@@ -35,6 +37,8 @@ class UpgradeScreenUITest : public test::UpgradeScreenTest {
 };
 
 TEST_F(UpgradeScreenUITest, ShowsTheCarsTierSpecsAndPricesOnceThePreviewHasLoaded) {
+  engine::GameObject* raceCar = engine::GameObject::Create("PlayerCar");
+  game::RaceCars::All().push_back(raceCar->AddComponent<game::PlayerCarActor>());
   SetBalances(150, 0);
   Levels(1).weightLevel = 1;
   Open(1);
@@ -70,6 +74,8 @@ TEST_F(UpgradeScreenUITest, ShowsTheCarsTierSpecsAndPricesOnceThePreviewHasLoade
   EXPECT_TRUE(screen->IsShowed());
   EXPECT_TRUE(InputOn());
   EXPECT_FALSE(raceCamera->enabled()) << "the race camera does not draw under the pit stop";
+  EXPECT_FALSE(raceCar->activeSelf()) << "and the race cars are put away";
+  game::RaceCars::All().clear();
 }
 
 TEST_F(UpgradeScreenUITest, PricesOfZeroHideTheirObjectsAndTheBalancesDecideTheState) {
