@@ -18,6 +18,7 @@
 #include "game/ui/garage/garage_components.h"
 #include "game/ui/season_pass/season_pass_components.h"
 #include "game/ui/shop/shop_components.h"
+#include "game/ui/upgrade/upgrade_components.h"
 #include "game/ui/widgets/widget_components.h"
 #include "game/ui/windows/ui_controller.h"
 #include "game/ui/windows/ui_window_base.h"
@@ -64,6 +65,7 @@ void RegisterMainUiComponents() {
   RegisterGarageComponents();
   RegisterShopComponents();
   RegisterSeasonPassComponents();
+  RegisterUpgradeComponents();
 }
 
 engine::GameObject* BuildMainUi(std::span<const std::string_view> windowTemplates) {

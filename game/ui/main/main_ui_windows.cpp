@@ -13,6 +13,7 @@ std::span<const std::string_view> MainUiWindowTemplates() {
       "UI/Windows/CarsOfferScreenUI",
       "UI/Windows/CarUnlockScreenUI",
       "UI/Windows/StoreScreenUI",
+      "UI/Windows/UpgradeScreenUI",
   };
   return kTemplates;
 }
