@@ -7,6 +7,13 @@ namespace game {
 std::span<const std::string_view> MainUiWindowTemplates() {
   // Later entries draw over earlier ones: screens first, popups after them.
   static const std::vector<std::string_view> kTemplates = {
+      "UI/Windows/StartScreenUI",
+      "UI/Windows/SettingsScreenUI",
+      "UI/Windows/CountdownScreenUI",
+      "UI/Windows/GameOverScreenUI",
+      "UI/Windows/NotEnoughMoneyScreenUI",
+      "UI/Windows/LevelTransitionWindowUI",
+      "UI/Windows/LocationTransitionScreenUI",
   };
   return kTemplates;
 }

@@ -21,6 +21,7 @@ void ShowPicture(engine::Image* image, std::string_view resourcePath) {
     return;
   }
   image->SetSpriteName(name);
+  image->SetColor(engine::Color::white);  // a picture authored empty shows once it has a sprite
 }
 
 }  // namespace
