@@ -45,8 +45,10 @@ void StartScreenUI::Show(std::shared_ptr<UIWindowParameters> parameters) {
   SetActive(passNewIndicator.get(), windowParameters->isBattlePassRewardAvailable);
   for (const auto& object : storeObjs) SetActive(object.get(), windowParameters->isStoreAvailable);
   if (bossProgress) {
-    bossProgress->Set(BossFightHelper::CurrentCupsCount(), BossFightHelper::MaxCupsCount(), BossFightHelper::CurrentBoss());
-    SetActive(bossProgress.get(), !BossFightHelper::IsBossLevel() && BossFightHelper::IsBossesMechanicsUnlocked());
+    const bool showCups = !BossFightHelper::IsBossLevel() && BossFightHelper::IsBossesMechanicsUnlocked();
+    // Filled only when shown: a hidden bar's pictures are not looked up.
+    if (showCups) bossProgress->Set(BossFightHelper::CurrentCupsCount(), BossFightHelper::MaxCupsCount(), BossFightHelper::CurrentBoss());
+    SetActive(bossProgress.get(), showCups);
   }
   ShowButtonsOfPresentWindows();
 }

@@ -1,5 +1,7 @@
 #include "game/ui/widgets/boss_unlock_progress_bar.h"
 
+#include <unordered_set>
+
 #include "engine/core/log.h"
 #include "engine/core/string_format.h"
 #include "engine/resources/resource_store.h"
@@ -17,7 +19,9 @@ void ShowPicture(engine::Image* image, std::string_view resourcePath) {
     return atlas && atlas->Contains(name);
   }();
   if (!known) {
-    engine::Log::Error(engine::Format("[BossUnlockProgressBar] No sprite \"{0}\" for \"{1}\"; the bar keeps its picture", name, resourcePath));
+    static std::unordered_set<std::string> reported;  // one line per missing picture
+    if (reported.insert(name).second)
+      engine::Log::Error(engine::Format("[BossUnlockProgressBar] No sprite \"{0}\" for \"{1}\"; the bar keeps its picture", name, resourcePath));
     return;
   }
   image->SetSpriteName(name);
