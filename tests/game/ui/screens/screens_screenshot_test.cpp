@@ -15,6 +15,7 @@
 #include "game/data/settings/player_settings.h"
 #include "game/flow/boss/boss_fight_helper.h"
 #include "game/ui/level_transition_window_ui_parameters.h"
+#include "game/ui/location_transition_screen_ui_parameters.h"
 #include "game/ui/not_enough_money_screen_ui_parameters.h"
 #include "game/ui/start_screen_ui_parameters.h"
 #include "tests/game/ui/window_screenshot_fixture.h"
@@ -61,6 +62,13 @@ const WindowShot kShots[] = {
     {"LevelTransitionWindowUI",
      [] {
        auto p = std::make_shared<game::LevelTransitionWindowUIParameters>();
+       p->delayedOperation = std::make_shared<EndlessOperation>();
+       return p;
+     },
+     true, "", Hue::Cover, 0.0f, {"Safe/Label"}},
+    {"LocationTransitionScreenUI",
+     [] {
+       auto p = std::make_shared<game::LocationTransitionScreenUIParameters>();
        p->delayedOperation = std::make_shared<EndlessOperation>();
        return p;
      },

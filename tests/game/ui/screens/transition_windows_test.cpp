@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/anim/animator_controller_json.h"
+#include "engine/serialize/json_text.h"
 #include "game/ui/screens/level_transition_window_ui.h"
 #include "game/ui/screens/location_transition_screen_ui.h"
 #include "tests/game/ui/screens/screens_fixture.h"
@@ -82,6 +84,23 @@ TEST_F(TransitionWindowsTest, TheLocationCoverDoesTheSameDrawnAboveEveryWindow) 
   location->transform().SetAsFirstSibling();
   CoverRunsItsOperation<game::LocationTransitionScreenUI, game::LocationTransitionScreenUIParameters>(*location, [this] { Settle(); });
   EXPECT_EQ(windowsLayer->transform().childCount() - 1, location->transform().GetSiblingIndex());
+}
+
+// A cover authored with show and hide animations of no length still covers first, then lifts.
+TEST_F(TransitionWindowsTest, ACoverWhoseAnimationsTakeNoTimeStillStartsItsWorkOnceShown) {
+  std::string error;
+  auto instant = engine::AnimatorControllerFromJson(engine::Json::parse(R"({
+    "name": "Instant", "parameters": [{"name": "AnimationCompleted", "type": "Trigger"}],
+    "layers": [{"name": "Base", "states": [
+      {"name": "Hidden", "length": 0},
+      {"name": "Showing", "length": 0, "events": [{"time": 1.0, "function": "ShowedCallback"}],
+       "transitions": [{"to": "Hidden", "conditions": [{"mode": "If", "parameter": "AnimationCompleted"}]}]},
+      {"name": "Hiding", "length": 0, "events": [{"time": 1.0, "function": "HiddenCallback"}],
+       "transitions": [{"to": "Hidden", "conditions": [{"mode": "If", "parameter": "AnimationCompleted"}]}]}]}]})"),
+                                                    &error);
+  ASSERT_NE(nullptr, instant) << error;
+  level->animator()->SetController(instant);
+  CoverRunsItsOperation<game::LevelTransitionWindowUI, game::LevelTransitionWindowUIParameters>(*level, [this] { Frames(2); });
 }
 
 TEST_F(TransitionWindowsTest, ACoverShownWithoutAnOperationLiftsAgainWithALogLine) {
