@@ -14,6 +14,8 @@
 #include "engine/ui/ui_tweens.h"
 #include "framework/ui/adaptive_canvas_scaler.h"
 #include "framework/ui/ui_widget_components.h"
+#include "game/ui/garage/garage_components.h"
+#include "game/ui/hud/hud_components.h"
 #include "game/ui/screens/screen_components.h"
 #include "game/ui/widgets/widget_components.h"
 #include "game/ui/windows/ui_controller.h"
@@ -58,6 +60,8 @@ void RegisterMainUiComponents() {
   RegisterWindowComponents();
   RegisterWidgetComponents();
   RegisterScreenComponents();
+  RegisterHudComponents();
+  RegisterGarageComponents();
 }
 
 engine::GameObject* BuildMainUi(std::span<const std::string_view> windowTemplates) {

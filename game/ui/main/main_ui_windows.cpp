@@ -10,6 +10,8 @@ std::span<const std::string_view> MainUiWindowTemplates() {
       "UI/Windows/StartScreenUI",
       "UI/Windows/SettingsScreenUI",
       "UI/Windows/CountdownScreenUI",
+      "UI/Windows/GameplayScreenUI",
+      "UI/Windows/GarageScreenUI",
       "UI/Windows/GameOverScreenUI",
       "UI/Windows/NotEnoughMoneyScreenUI",
       "UI/Windows/LevelTransitionWindowUI",

@@ -5,6 +5,7 @@
 #include "game/ui/widgets/animated_button_with_sound.h"
 #include "game/ui/widgets/base_alert_marker_ui.h"
 #include "game/ui/widgets/boss_unlock_progress_bar.h"
+#include "game/ui/widgets/car_spec_value_panel.h"
 #include "game/ui/widgets/formatted_label.h"
 #include "game/ui/widgets/on_pointer_down_event_resender.h"
 #include "game/ui/widgets/player_currency_indicator.h"
@@ -37,6 +38,7 @@ void RegisterWidgetComponents() {
   RegisterTemplateComponent<BossUnlockProgressBar>("BossUnlockProgressBar");
   RegisterTemplateComponent<FormattedLabel>("FormattedLabel");
   RegisterTemplateComponent<ScaleByResolution>("ScaleByResolution");
+  RegisterTemplateComponent<CarSpecValuePanel>("CarSpecValuePanel");
   // Its hiding animation's end event switches the marker off.
   RegisterTemplateComponent<BaseAlertMarkerUI>("BaseAlertMarkerUI")
       .Operation("AlertMarketHidingAnimationCallback", &BaseAlertMarkerUI::AlertMarketHidingAnimationCallback);

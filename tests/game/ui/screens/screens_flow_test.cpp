@@ -1,5 +1,5 @@
 // The windows in the game's flow: over the set-up level the start screen is the current screen, a
-// touch on it opens the countdown and, 3.5 s later, the race; the countdown is gone once racing.
+// touch on it opens the countdown and, 3.5 s later, the race with its screen; the countdown is gone.
 #include <gtest/gtest.h>
 
 #include "game/flow/level/start_screen.h"
@@ -37,8 +37,7 @@ TEST_F(ScreensFlowTest, ATouchOnTheStartScreenStartsTheCountdownAndTheRace) {
   ASSERT_TRUE(RunUntil([] { return game::RacePhase::Current() == game::ERacePhase::Racing; }, 4.0));
   Frames(30, kFrame);
   EXPECT_FALSE(countdown->IsActive()) << "the race screen's change hid the countdown";
-  EXPECT_EQ(nullptr, ui->CurrentUI()) << "the race screen is the stand-in's until it lands";
-  EXPECT_EQ("GameplayScreenUI", windows->OpenedWindowNames().back());
+  EXPECT_EQ(ui->GetWindow("GameplayScreenUI"), ui->CurrentUI()) << "the race screen follows it";
 }
 
 }  // namespace
