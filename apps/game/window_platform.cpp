@@ -12,10 +12,11 @@
 namespace game_app {
 
 WindowPlatform::WindowPlatform(const engine::GlWindowSettings& settings, std::string screenshotFile,
-                               int screenshotFrame)
+                               int screenshotFrame, int tapFrame)
     : window_(settings),
       source_(window_.sdlWindow()),
-      input_(source_),
+      tapSource_(source_, tapFrame),
+      input_(tapSource_),
       backend_(window_),
       pipeline_(backend_),
       screenshotFile_(std::move(screenshotFile)),

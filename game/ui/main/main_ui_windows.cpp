@@ -7,6 +7,9 @@ namespace game {
 std::span<const std::string_view> MainUiWindowTemplates() {
   // Later entries draw over earlier ones: screens first, popups after them.
   static const std::vector<std::string_view> kTemplates = {
+      "UI/Windows/StartScreenUI",
+      "UI/Windows/SettingsScreenUI",
+      "UI/Windows/CountdownScreenUI",
       "UI/Windows/GameplayScreenUI",
       "UI/Windows/GarageScreenUI",
       "UI/Windows/BattlePassScreenUI",
@@ -14,6 +17,10 @@ std::span<const std::string_view> MainUiWindowTemplates() {
       "UI/Windows/CarUnlockScreenUI",
       "UI/Windows/StoreScreenUI",
       "UI/Windows/UpgradeScreenUI",
+      "UI/Windows/GameOverScreenUI",
+      "UI/Windows/NotEnoughMoneyScreenUI",
+      "UI/Windows/LevelTransitionWindowUI",
+      "UI/Windows/LocationTransitionScreenUI",
   };
   return kTemplates;
 }
