@@ -28,7 +28,9 @@ void ShowItemIcon(engine::Image& image, EUnlockableItemType type, int itemId) {
   const std::string name = SpriteName(UnlockItemTypeExtensions::GetItemIcon(type, itemId, color));
   image.SetSpriteName(AtlasHas(name) ? name : (type == EUnlockableItemType::Car ? "garage" : "shop"));
   image.SetColor(color);
-  image.SetNativeSize();
+  // The layout's box sizes the picture: atlas sprites are baked at phone units, too small at
+  // their pixel size on the reference layout.
+  image.SetPreserveAspect(true);
 }
 
 }  // namespace game

@@ -68,8 +68,13 @@ class LevelCompletedTest : public test::RewardWindowsTest {
 };
 
 TEST_F(LevelCompletedTest, ShowsThePlaceTheRewardAndTheShownOnlyMultiplier) {
+  game::The::RewardsAndProgressionParameters().Bosses = {game::BossSettings{}};  // three cups to the boss
   controller->ChangeScreenUITo<game::LevelCompletedUI>(Record(2, 1, 150, 1150), false);
   Frame();
+  auto* sticks = Find<game::ProgressStickBar>(*window, "SafeArea/BossProgress/Cups");
+  ASSERT_NE(nullptr, sticks);
+  ASSERT_EQ(3u, sticks->SpawnedItems().size()) << (log.lines().empty() ? "" : log.lines().back().text);
+  EXPECT_FALSE(sticks->SpawnedItems()[0]->transform().Find("Fill")->gameObject().activeSelf()) << "the cup of this race comes later";
   EXPECT_EQ("Reward: 150", Text("SafeArea/RewardPanel/Reward"));
   EXPECT_EQ("x3", Text("SafeArea/RewardPanel/Multiplier/Value"));
   EXPECT_EQ("1000", Balance()) << "the balance before the reward";
