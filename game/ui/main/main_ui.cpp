@@ -14,6 +14,7 @@
 #include "engine/ui/ui_tweens.h"
 #include "framework/ui/adaptive_canvas_scaler.h"
 #include "framework/ui/ui_widget_components.h"
+#include "game/ui/hud/hud_components.h"
 #include "game/ui/rewards/reward_components.h"
 #include "game/ui/widgets/widget_components.h"
 #include "game/ui/windows/ui_controller.h"
@@ -57,6 +58,7 @@ void RegisterMainUiComponents() {
   framework::RegisterUiWidgetComponents();
   RegisterWindowComponents();
   RegisterWidgetComponents();
+  RegisterHudComponents();
   RegisterRewardComponents();
 }
 
