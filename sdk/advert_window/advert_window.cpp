@@ -88,7 +88,7 @@ void AdvertWindow::Build() {
   placement_ = &AddLabel(panel.gameObject(), "Placement", 0.3f, 70, 36);
   countdown_ = &AddLabel(panel.gameObject(), "Countdown", 0.14f, 110, 64);
 
-  engine::RectTransform& close = AddRect(*root, "Close", {1, 1}, {1, 1}, {-110, -160}, {150, 150});
+  engine::RectTransform& close = AddRect(*root, "Close", {1, 1}, {1, 1}, {-110, -230}, {150, 150});
   auto* closeImage = close.gameObject().AddComponent<engine::Image>();
   closeImage->SetSpriteName("close");
   closeImage->SetPreserveAspect(true);

@@ -12,6 +12,8 @@
 #include "game/ui/level_completed_ui_parameters.h"
 #include "game/ui/unlock_chest_screen_ui_parameters.h"
 #include "game/ui/unlock_progress_screen_ui_parameters.h"
+#include "sdk/advert_window/advert_window.h"
+#include "sdk/publisher/zunder.h"
 #include "tests/game/ui/window_screenshot_fixture.h"
 
 namespace {
@@ -112,6 +114,27 @@ TEST_P(RewardScreenshots, Chests) {
   ExpectInside("UnlockChestScreenUI/SafeArea/Chests/Chest2");
   ExpectInside("UnlockChestScreenUI/SafeArea/RewardPanel");
   ExpectLight("UnlockChestScreenUI/SafeArea/Chests/Chest1/Opened", 0.25f, 0.3f);  // the wooden body
+}
+
+// The publisher stand-in's rewarded advert over the game's windows.
+TEST_P(RewardScreenshots, RewardedAdvert) {
+  if (!OpenScreen(GetParam().width, GetParam().height)) return;
+  BuildUi();
+  sdk::publisher::Zunder::StandIn().settings.adverts = {};
+  sdk::publisher::AdvertWindow& advert = sdk::publisher::AdvertWindow::Install();
+  sdk::publisher::Zunder::ShowRewarded("ad_rewarded_chests", nullptr);
+  Settle(20);
+  Shoot("rewarded_advert");
+  auto rectOf = [&](const char* path) -> engine::RectTransform& {
+    return *advert.screen().transform().Find(path)->gameObject().GetComponent<engine::RectTransform>();
+  };
+  EXPECT_TRUE(InsideSafeArea(rectOf("Close")));
+  EXPECT_TRUE(InsideSafeArea(rectOf("Panel")));
+  const engine::Color32 corner = At({4.0f, 4.0f});
+  EXPECT_LT(int(corner.r) + int(corner.g) + int(corner.b), 120) << "the backdrop covers the screen";
+  const engine::Color32 close = At(CentreOf(rectOf("Close")));
+  EXPECT_GT(close.r, 150) << "the red close button";
+  advert.Close();
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, RewardScreenshots, testing::ValuesIn(kScreens),
