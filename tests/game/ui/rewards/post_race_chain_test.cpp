@@ -1,11 +1,9 @@
-// The game's flow with the real post-race windows under the main UI (the recording stand-in
-// answers for the other windows): a race ends in the level-completed window, which counts the
+// The game's flow with the main UI's real windows (the recording stand-in answers for the others): a race ends in the level-completed window, which counts the
 // reward in, the progress and chest windows are answered as a player would, and the rewards are
 // in the saved profile when the next level is loaded.
 #include <gtest/gtest.h>
 
 #include <string>
-#include <string_view>
 
 #include "engine/ui/text_label.h"
 #include "game/ui/main/main_ui.h"
@@ -23,9 +21,7 @@ TEST_F(PostRaceWindowsTest, ARaceEndsInTheCountUpAndItsRewardsAreSaved) {
   rewards().CurrencyRewardByPlayerPlace = {300, 200, 100};
   StartFlow(0);
   game::RegisterMainUiComponents();
-  const std::string_view templates[] = {"UI/Windows/LevelCompletedUI", "UI/Windows/UnlockProgressScreenUI",
-                                        "UI/Windows/UnlockChestScreenUI"};
-  game::BuildMainUi(templates);
+  game::BuildMainUi();
   game::UIController& ui = *game::UIController::Current();
   auto* completed = ui.GetWindow<game::LevelCompletedUI>();
   auto* progress = ui.GetWindow<game::UnlockProgressScreenUI>();
