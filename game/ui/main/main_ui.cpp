@@ -15,6 +15,7 @@
 #include "framework/ui/adaptive_canvas_scaler.h"
 #include "framework/ui/ui_widget_components.h"
 #include "game/ui/hud/hud_components.h"
+#include "game/ui/garage/garage_components.h"
 #include "game/ui/rewards/reward_components.h"
 #include "game/ui/widgets/widget_components.h"
 #include "game/ui/windows/ui_controller.h"
@@ -59,6 +60,7 @@ void RegisterMainUiComponents() {
   RegisterWindowComponents();
   RegisterWidgetComponents();
   RegisterHudComponents();
+  RegisterGarageComponents();
   RegisterRewardComponents();
 }
 

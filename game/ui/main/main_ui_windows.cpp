@@ -11,6 +11,7 @@ std::span<const std::string_view> MainUiWindowTemplates() {
       "UI/Windows/LevelCompletedUI",
       "UI/Windows/UnlockProgressScreenUI",
       "UI/Windows/UnlockChestScreenUI",
+      "UI/Windows/GarageScreenUI",
   };
   return kTemplates;
 }
