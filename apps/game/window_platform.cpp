@@ -8,6 +8,7 @@
 #include "engine/core/string_format.h"
 #include "engine/core/time.h"
 #include "engine/render/png_codec.h"
+#include "sdk/advert_window/advert_window.h"
 
 namespace game_app {
 
@@ -21,7 +22,10 @@ WindowPlatform::WindowPlatform(const engine::GlWindowSettings& settings, std::st
       pipeline_(backend_),
       screenshotFile_(std::move(screenshotFile)),
       screenshotFrame_(screenshotFrame),
-      renderHook_(engine::Engine::Current().AddHook(engine::FramePhase::Render, [this] { RenderFrame(); })) {}
+      renderHook_(engine::Engine::Current().AddHook(engine::FramePhase::Render, [this] { RenderFrame(); })) {
+  // With a screen, the publisher stand-in's adverts play in a window the player closes.
+  sdk::publisher::AdvertWindow::Install();
+}
 
 WindowPlatform::~WindowPlatform() { engine::Engine::Current().RemoveHook(renderHook_); }
 

@@ -20,6 +20,7 @@
 #include "game/ui/upgrade/upgrade_components.h"
 #include "game/ui/hud/hud_components.h"
 #include "game/ui/screens/screen_components.h"
+#include "game/ui/rewards/reward_components.h"
 #include "game/ui/widgets/widget_components.h"
 #include "game/ui/windows/ui_controller.h"
 #include "game/ui/windows/ui_window_base.h"
@@ -68,6 +69,7 @@ void RegisterMainUiComponents() {
   RegisterShopComponents();
   RegisterSeasonPassComponents();
   RegisterUpgradeComponents();
+  RegisterRewardComponents();
 }
 
 engine::GameObject* BuildMainUi(std::span<const std::string_view> windowTemplates) {
