@@ -4,7 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/string_format.h"
 #include "game/data/the.h"
-#include "game/ui/rewards/item_icon.h"
+#include "game/ui/widgets/item_icon.h"
 
 namespace game {
 

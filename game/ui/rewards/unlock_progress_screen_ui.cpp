@@ -3,7 +3,7 @@
 #include "engine/core/game_object.h"
 #include "game/data/the.h"
 #include "game/progression/unlock_item_type_extensions.h"
-#include "game/ui/rewards/item_icon.h"
+#include "game/ui/widgets/item_icon.h"
 
 namespace game {
 

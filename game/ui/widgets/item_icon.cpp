@@ -2,6 +2,7 @@
 
 #include "engine/resources/resource_store.h"
 #include "engine/ui/sprite_atlas.h"
+#include "game/progression/unlock_item_type_extensions.h"
 
 namespace game {
 
@@ -11,6 +12,14 @@ std::shared_ptr<engine::Sprite> ItemIconSprite(std::string_view iconPath, const 
   const auto atlas = engine::ResourceStore::Current().Load<engine::SpriteAtlas>(engine::SpriteAtlas::kDefaultPath);
   if (atlas != nullptr && !iconPath.empty() && atlas->Contains(iconPath)) return atlas->GetSprite(iconPath);
   return engine::SpriteAtlas::Find(fallback);
+}
+
+void ShowItemIcon(engine::Image& image, EUnlockableItemType type, int itemId) {
+  engine::Color color = engine::Color::white;
+  const std::string icon = UnlockItemTypeExtensions::GetItemIcon(type, itemId, color);
+  image.SetSprite(ItemIconSprite(icon, type == EUnlockableItemType::Car ? kCarIconFallback : kItemIconFallback));
+  image.SetColor(color);
+  image.SetPreserveAspect(true);
 }
 
 }  // namespace game

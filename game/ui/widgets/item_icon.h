@@ -6,9 +6,8 @@
 #include <memory>
 #include <string_view>
 
-namespace engine {
-struct Sprite;
-}
+#include "engine/ui/image.h"
+#include "game/data/types/unlockable_item_type.h"
 
 namespace game {
 
@@ -16,5 +15,10 @@ inline constexpr const char* kCarIconFallback = "car";
 inline constexpr const char* kItemIconFallback = "gift";
 
 std::shared_ptr<engine::Sprite> ItemIconSprite(std::string_view iconPath, const char* fallback);
+
+// An unlockable item's picture in an image: its icon in the colour the catalogue gives, filling the
+// image's box (atlas sprites are baked at phone units, too small at their pixel size on the
+// reference layout).
+void ShowItemIcon(engine::Image& image, EUnlockableItemType type, int itemId);
 
 }  // namespace game

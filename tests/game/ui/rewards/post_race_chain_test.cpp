@@ -1,9 +1,11 @@
-// The game's flow with the main UI's real windows (the recording stand-in answers for the others): a race ends in the level-completed window, which counts the
-// reward in, the progress and chest windows are answered as a player would, and the rewards are
+// The game's flow with the post-race windows of the main UI (the recording stand-in answers for
+// the others, the pit stop's upgrade screen among them): a race ends in the level-completed
+// window, which counts the reward in, the progress and chest windows are answered as a player would, and the rewards are
 // in the saved profile when the next level is loaded.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "engine/ui/text_label.h"
 #include "game/ui/main/main_ui.h"
@@ -21,7 +23,9 @@ TEST_F(PostRaceWindowsTest, ARaceEndsInTheCountUpAndItsRewardsAreSaved) {
   rewards().CurrencyRewardByPlayerPlace = {300, 200, 100};
   StartFlow(0);
   game::RegisterMainUiComponents();
-  game::BuildMainUi();
+  const std::string_view postRaceWindows[] = {"UI/Windows/LevelCompletedUI", "UI/Windows/UnlockProgressScreenUI",
+                                             "UI/Windows/UnlockChestScreenUI"};
+  game::BuildMainUi(postRaceWindows);
   game::UIController& ui = *game::UIController::Current();
   auto* completed = ui.GetWindow<game::LevelCompletedUI>();
   auto* progress = ui.GetWindow<game::UnlockProgressScreenUI>();
