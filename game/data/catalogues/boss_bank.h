@@ -10,8 +10,8 @@ namespace game {
 struct BossParameters {
   EBoss Type = EBoss::ElDiablo;
   std::string Name;
-  std::string Avatar;      // sprite resource path
-  std::string CarPreview;  // sprite resource path
+  std::string Avatar;      // sprite name in the UI atlas
+  std::string CarPreview;  // sprite name in the UI atlas
   std::string CarPrefab;   // opponent car template resource path
   std::string AIProfile;   // AICarProfile resource path
 
