@@ -27,7 +27,7 @@ FlowSession::FlowSession(int firstLevelIndex) {
   PlayerSettings::Load();
   GameMusicPlayer::Instance();  // the race theme from LevelStarting, faded at LevelCompleted
   RegisterRaceComponents();
-  BuildMainScene(engine::Engine::Current().activeScene());
+  BuildMainSceneWorld(engine::Engine::Current().activeScene());
   if (firstLevelIndex >= 0) LevelChanger::Instance().SetCurrentLevelIndex(firstLevelIndex);
   LevelSetupUtility::PerfromInitialSetup();
 }

@@ -12,6 +12,7 @@
 #include "game/flow/camera/camera_blur.h"
 #include "game/flow/race_components.h"
 #include "game/progression/ingame_ads/ingame_ads_controller.h"
+#include "game/ui/main/main_ui.h"
 #include "game/ui/recording_window_controller.h"
 
 namespace game {
@@ -29,7 +30,7 @@ class MainSceneWindows final : public engine::Component {
 
 }  // namespace
 
-void BuildMainScene(engine::Scene&) {
+void BuildMainSceneWorld(engine::Scene&) {
   engine::GameObject* camera = engine::GameObject::Create("MainCamera");
   camera->SetTag("MainCamera");
   camera->AddComponent<engine::Camera>();
@@ -44,8 +45,14 @@ void BuildMainScene(engine::Scene&) {
   BuildBossCutScene();
 }
 
+void BuildMainScene(engine::Scene& scene) {
+  BuildMainSceneWorld(scene);  // the recording windows first: the UI falls back to them
+  BuildMainUi();
+}
+
 void RegisterMainScene() {
   RegisterRaceComponents();
+  RegisterMainUiComponents();
   engine::Engine::Current().RegisterSceneBuilder(kMainSceneName, BuildMainScene);
 }
 

@@ -1,0 +1,14 @@
+#include <vector>
+
+#include "game/ui/main/main_ui.h"
+
+namespace game {
+
+std::span<const std::string_view> MainUiWindowTemplates() {
+  // Later entries draw over earlier ones: screens first, popups after them.
+  static const std::vector<std::string_view> kTemplates = {
+  };
+  return kTemplates;
+}
+
+}  // namespace game
