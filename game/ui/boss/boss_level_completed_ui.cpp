@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "framework/utils/object_extensions.h"
 #include "game/data/the.h"
-#include "game/ui/boss/boss_map_item.h"
 
 namespace game {
 
@@ -37,8 +37,8 @@ void BossLevelCompletedUI::ApplyWindowParameters(const std::shared_ptr<UIWindowP
   currentPremiumCurrencyReward = p.premiumCurrencyReward;
   if (currencyIndicator) currencyIndicator->SetValue(currentCurrency);
   if (premiumCurrencyIndicator) premiumCurrencyIndicator->SetValue(currentPremiumCurrency);
-  SetObjectsActive(currencyObjs, p.currencyReward > 0);
-  SetObjectsActive(premiumCurrencyObjs, p.premiumCurrencyReward > 0);
+  framework::SetObjectsActive(currencyObjs, p.currencyReward > 0);
+  framework::SetObjectsActive(premiumCurrencyObjs, p.premiumCurrencyReward > 0);
   ShowRewards();
 }
 

@@ -2,13 +2,9 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/rect_transform.h"
+#include "framework/utils/object_extensions.h"
 
 namespace game {
-
-void SetObjectsActive(const std::vector<engine::Ref<engine::GameObject>>& objects, bool active) {
-  for (const auto& object : objects)
-    if (object) object->SetActive(active);
-}
 
 void BossMapItem::SetAvatar(const std::string& spriteName) {
   if (avatarImg) avatarImg->SetSpriteName(spriteName);
@@ -24,8 +20,8 @@ const std::string& BossMapItem::Name() const {
   return bossNameLabelUnlockedState ? bossNameLabelUnlockedState->text() : kNone;
 }
 
-void BossMapItem::ShowCurrencyMode(bool show) { SetObjectsActive(currencyObjs, show); }
-void BossMapItem::ShowPremiumCurrencyMode(bool show) { SetObjectsActive(premiumCurrencyObjs, show); }
+void BossMapItem::ShowCurrencyMode(bool show) { framework::SetObjectsActive(currencyObjs, show); }
+void BossMapItem::ShowPremiumCurrencyMode(bool show) { framework::SetObjectsActive(premiumCurrencyObjs, show); }
 
 void BossMapItem::SetReward(int reward) {
   if (rewardLabel) rewardLabel->SetText(std::to_string(reward));
@@ -37,9 +33,9 @@ void BossMapItem::SetPremiumReward(int reward) {
 
 void BossMapItem::SetState(EState state) {
   state_ = state;
-  SetObjectsActive(defeatedObjs, state == EState::Defeated);
-  SetObjectsActive(lockedObjs, state == EState::Locked);
-  SetObjectsActive(currentObjs, state == EState::Current);
+  framework::SetObjectsActive(defeatedObjs, state == EState::Defeated);
+  framework::SetObjectsActive(lockedObjs, state == EState::Locked);
+  framework::SetObjectsActive(currentObjs, state == EState::Current);
   if (state != EState::Defeated) return;
   if (auto* rect = GetComponent<engine::RectTransform>()) rect->SetSizeWithCurrentAnchors(engine::RectAxis::Horizontal, kDefeatedWidth);
 }

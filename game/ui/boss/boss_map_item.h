@@ -73,7 +73,4 @@ class BossMapItem : public engine::Component {
   EState state_ = EState::Locked;
 };
 
-// Shows or hides every object of the list (the windows' per-reward and per-state groups).
-void SetObjectsActive(const std::vector<engine::Ref<engine::GameObject>>& objects, bool active);
-
 }  // namespace game

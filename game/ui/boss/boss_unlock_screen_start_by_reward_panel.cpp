@@ -1,10 +1,10 @@
 #include "game/ui/boss/boss_unlock_screen_start_by_reward_panel.h"
 
 #include "engine/core/game_object.h"
+#include "framework/utils/object_extensions.h"
 #include "game/data/the.h"
 #include "game/flow/boss/boss_fight_helper.h"
 #include "game/flow/level/level_changer.h"
-#include "game/ui/boss/boss_map_item.h"
 
 namespace game {
 
@@ -15,7 +15,7 @@ void BossUnlockScreenStartByRewardPanel::OnCreate() {
     gameObject().SetActive(false);
     return;
   }
-  SetObjectsActive(objectNeedToDisable, false);
+  framework::SetObjectsActive(objectNeedToDisable, false);
   engine::Ref<BossUnlockScreenStartByRewardPanel> self = this;
   if (adRewardButton)
     adRewardButton->Init(EAdPlacementType::StartBossByReward, [self](bool fully) {

@@ -14,6 +14,7 @@
 #include "engine/ui/ui_tweens.h"
 #include "framework/ui/adaptive_canvas_scaler.h"
 #include "framework/ui/ui_widget_components.h"
+#include "game/ui/boss/boss_components.h"
 #include "game/ui/widgets/widget_components.h"
 #include "game/ui/windows/ui_controller.h"
 #include "game/ui/windows/ui_window_base.h"
@@ -56,6 +57,7 @@ void RegisterMainUiComponents() {
   framework::RegisterUiWidgetComponents();
   RegisterWindowComponents();
   RegisterWidgetComponents();
+  RegisterBossComponents();
 }
 
 engine::GameObject* BuildMainUi(std::span<const std::string_view> windowTemplates) {

@@ -7,6 +7,11 @@ namespace game {
 std::span<const std::string_view> MainUiWindowTemplates() {
   // Later entries draw over earlier ones: screens first, popups after them.
   static const std::vector<std::string_view> kTemplates = {
+      "UI/Windows/BossLevelCompletedUI",
+      "UI/Windows/BossMapScreenUI",
+      "UI/Windows/BossLevelFailedUI",
+      "UI/Windows/BossLevelFailedUINoReward",
+      "UI/Windows/BossUnlockScreenUI",
   };
   return kTemplates;
 }
