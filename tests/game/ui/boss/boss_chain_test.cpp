@@ -92,6 +92,7 @@ TEST_F(BossChainTest, AWonBossRaceRunsTheBossWonWindowAndTheLadderThenTheChainGo
   EXPECT_TRUE(Recorded("UpgradeScreenUI") || Recorded("LevelTransitionWindowUI"));
   EXPECT_FALSE(BossFightHelper::IsBossLevel());
   EXPECT_EQ(BossFightHelper::TotalBossPassedCount(), 1);
+  EXPECT_FALSE(log.Contains("Exception"));
 }
 
 TEST_F(BossChainTest, ALostBossRaceWithRewardOffersTheAdvertGiveUpAndARetryRacesTheBossAgain) {

@@ -118,6 +118,7 @@ TEST_F(BossResultWindowsTest, TheBossWonWindowCountsTheRewardsUpAndFinishesOnce)
     window.Hide();
     Run(0.5);
   }
+  EXPECT_FALSE(log.Contains("Exception")) << "the flying icons and count-ups ran through";
 }
 
 TEST_F(BossResultWindowsTest, ABossWonWithNoRewardHandsOnAtOnce) {
