@@ -26,6 +26,7 @@ class Image final : public Graphic, public ILayoutElement {
   void SetSprite(std::shared_ptr<Sprite> sprite);
   // A sprite of the game's atlas by name (templates name their sprites this way).
   void SetSpriteName(std::string name);
+  const std::string& spriteName() const { return spriteName_; }
   ImageType type() const { return type_; }
   void SetType(ImageType type) { Change(type_, type); }
   FillMethod fillMethod() const { return fillMethod_; }

@@ -14,6 +14,7 @@
 #include "game/race/track/level_prefab_config.h"
 #include "game/race/trackside/trackside_components.h"
 #include "game/race/traffic/traffic_car_hit_detection.h"
+#include "game/ui/hud/hud_components.h"
 
 namespace game {
 
@@ -25,6 +26,7 @@ void RegisterRaceComponents() {
   RegisterTracksideComponents();
   RegisterCarComponents();
   RegisterCarLookComponents();
+  RegisterHudComponents();  // the labels over the cars
   RegisterCarTemplates();
   RegisterBotCarTemplates();
   RegisterCameraComponents();

@@ -87,16 +87,6 @@ struct Frame {
   }
 };
 
-engine::Json Look(ObstacleShape shape, Vector3 size, engine::Color color) {
-  game::ObstacleLook look;
-  look.shape = shape;
-  look.size = size;
-  look.color = color;
-  engine::Json component = Component("ObstacleLook", engine::ToJsonValue(look));
-  component["enabled"] = false;  // plain data for the dressing
-  return component;
-}
-
 engine::Json TriggerFields(const std::string& obstacleId, int kind, bool oneTime, Vector3 size) {
   engine::Json fields = engine::Json::object();
   fields["size"] = Position(size);
@@ -211,6 +201,16 @@ engine::Json ObstacleNode(const ObstacleKind& kind, const TrackObstacle& obstacl
 }
 
 }  // namespace
+
+engine::Json Look(ObstacleShape shape, Vector3 size, engine::Color color) {
+  game::ObstacleLook look;
+  look.shape = shape;
+  look.size = size;
+  look.color = color;
+  engine::Json component = Component("ObstacleLook", engine::ToJsonValue(look));
+  component["enabled"] = false;  // plain data for the dressing
+  return component;
+}
 
 void CheckObstacles(const TrackDescription& description, float trackLength, std::vector<std::string>& problems) {
   for (size_t i = 0; i < description.obstacles.size(); ++i) {

@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "engine/serialize/json_text.h"
+#include "engine/math/color.h"
+#include "engine/math/vector3.h"
+#include "game/race/obstacles/obstacle_look.h"
 #include "game/race/track/road_slices_map.h"
 #include "tools/trackbake/track_description.h"
 
@@ -15,6 +18,9 @@ inline constexpr float kActivationDistance = 90.0f;
 // The start light stands beside the road this far past the start line.
 inline constexpr float kStartLightDistance = 12.0f;
 inline constexpr const char* kStartLightController = "Animations/StartTrafficLight";
+
+// A part's look as plain data for the game's dressing (its mesh is made when the level loads).
+engine::Json Look(game::ObstacleShape shape, engine::Vector3 size, engine::Color color);
 
 // Unknown kinds, distances off the track and obstacles off the road or with too little road left.
 void CheckObstacles(const TrackDescription& description, float trackLength, std::vector<std::string>& problems);

@@ -111,6 +111,27 @@ struct TrackObstacle {
   }
 };
 
+// Traffic on the road: `vehicles` vehicles of `kind` ("Car", "Van", "Truck") spread along a route
+// from `from` to `to` metres of track, `lateral` metres right of the centre, driving the race's way
+// at `speed` m/s once the race starts. At the route's end a vehicle starts again at its beginning.
+struct TrackTraffic {
+  std::string kind = "Car";
+  float from = 0.0f;
+  float to = 0.0f;
+  float lateral = 0.0f;
+  float speed = 12.0f;
+  int vehicles = 2;
+  template <class V>
+  void visit(V& v) {
+    v("kind", kind);
+    v("from", from);
+    v("to", to);
+    v("lateral", lateral);
+    v("speed", speed);
+    v("vehicles", vehicles);
+  }
+};
+
 // One kind of a scenery set: drawn by `weight` against the set's other kinds, one of `variants` (none:
 // any shape of the kind) and one of `colors` (none: the shape's own colours) per piece, a scale
 // between `minScale` and `maxScale`.
@@ -177,6 +198,7 @@ struct TrackDescription {
   std::vector<TrackModifier> modifiers;
   std::vector<TrackPlacement> placements;
   std::vector<TrackObstacle> obstacles;
+  std::vector<TrackTraffic> traffic;
   std::vector<ScenerySet> scenery;
   // The terrain under the level, as the game's dressing builds it.
   engine::Color groundColor = game::SceneryGround::kDefaultColor;
@@ -198,6 +220,7 @@ struct TrackDescription {
     v("modifiers", modifiers);
     v("placements", placements);
     v("obstacles", obstacles);
+    v("traffic", traffic);
     v("scenery", scenery);
     v("groundColor", groundColor);
     v("culling", culling);

@@ -29,6 +29,7 @@
 #include "game/race/cars/car_obstacle_bounds.h"
 #include "game/race/cars/car_trigger.h"
 #include "game/race/cars/player_car_actor.h"
+#include "game/ui/hud/car_labels/car_hud_spawner.h"
 #include "sdk/vehicle_visuals/wheel_visual.h"
 
 namespace game {
@@ -88,6 +89,10 @@ constexpr std::array<OpponentVariant, 8> kBosses{{
     {"Bosses/Boss_LilSian", "Comet_T3", 2, {"CarTires/Tire_07", kOceanBlue}},
     {"Bosses/Boss_Furiosa", "Phantom_T3", 2, {"CarTires/Tire_05", kGoldenGlory}},
 }};
+
+// The labels over the cars: each car shows its place, the boss car its boss's avatar.
+constexpr const char* kCarPlaceLabel = "UI/HUD/CarPlaceHUD";
+constexpr const char* kBossLabel = "UI/HUD/CarBossHUD";
 
 int CarLayer() { return engine::LayerMask::NameToLayer("Car"); }
 // The trigger box has a layer of its own, so the project's collision matrix keeps it off the road.
@@ -189,7 +194,7 @@ float CarRigTuning::WheelMountHeight() {
 engine::Bounds CarRigTuning::CarBounds() { return engine::Bounds({0.0f, 0.7f, 0.0f}, {0.95f, 0.7f, 2.2f}); }
 
 void BuildRacingCar(engine::GameObject& root, CarActor& car, const std::string& bodyName,
-                    CarMovementParameters* movementParameters, const CarLook& carLook) {
+                    CarMovementParameters* movementParameters, const CarLook& carLook, const char* carLabel) {
   root.SetLayer(CarLayer());
   auto* rigidbody = root.AddComponent<engine::Rigidbody>();
   rigidbody->SetMass(CarRigTuning::Mass);
@@ -269,6 +274,7 @@ void BuildRacingCar(engine::GameObject& root, CarActor& car, const std::string& 
 
   root.AddComponent<CarFallCollisionHandler>()->targetCar = &car;
   root.AddComponent<CarObstacleCollisionHandler>()->targetCar = &car;
+  root.AddComponent<CarHUDSpawner>()->SetCarHudPrefabs({carLabel});
 }
 
 void RegisterCarTemplates() {
@@ -281,21 +287,25 @@ void RegisterCarTemplates() {
   }
   engine::Template::RegisterBuilder(PlayerCarActor::kResourcePath, [](engine::GameObject& root) {
     auto* car = root.AddComponent<PlayerCarActor>();
-    BuildRacingCar(root, *car, kPlayerBody, CarMovementExportImport::Instance().PlayerParameters(), kPlayerLook);
+    BuildRacingCar(root, *car, kPlayerBody, CarMovementExportImport::Instance().PlayerParameters(), kPlayerLook,
+                   kCarPlaceLabel);
   });
 }
 
 void RegisterOpponentCarTemplates(CarDriverFactory addDriver) {
-  std::vector<OpponentVariant> variants(kOpponents.begin(), kOpponents.end());
-  variants.insert(variants.end(), kBosses.begin(), kBosses.end());
-  for (const OpponentVariant& variant : variants) {
-    engine::Template::RegisterBuilder(engine::Format("OpponentCars/{0}", variant.name),
-                                      [variant, addDriver](engine::GameObject& root) {
-                                        CarActor& car = addDriver(root);
-                                        BuildRacingCar(root, car, variant.body,
-                                                       OpponentMovementParameters(variant.movementVariant), variant.look);
-                                      });
-  }
+  const auto registerVariants = [&addDriver](const auto& variants, const char* carLabel) {
+    for (const OpponentVariant& variant : variants) {
+      engine::Template::RegisterBuilder(engine::Format("OpponentCars/{0}", variant.name),
+                                        [variant, addDriver, carLabel](engine::GameObject& root) {
+                                          CarActor& car = addDriver(root);
+                                          BuildRacingCar(root, car, variant.body,
+                                                         OpponentMovementParameters(variant.movementVariant), variant.look,
+                                                         carLabel);
+                                        });
+    }
+  };
+  registerVariants(kOpponents, kCarPlaceLabel);
+  registerVariants(kBosses, kBossLabel);
 }
 
 }  // namespace game

@@ -62,8 +62,9 @@ void RegisterOpponentCarTemplates(CarDriverFactory addDriver);
 
 // A racing car on `root`: body, look slots, four wheels (front steered, rear driven) with their
 // tyre models moved by the wheels' visuals, effects; `car` is the root's car actor. The body is an
-// instance of "CarBody/" + bodyName, painted with the look's paint.
+// instance of "CarBody/" + bodyName, painted with the look's paint; `carLabel` is the template of
+// the label that floats over the car while it is active.
 void BuildRacingCar(engine::GameObject& root, CarActor& car, const std::string& bodyName,
-                    CarMovementParameters* movementParameters, const CarLook& carLook);
+                    CarMovementParameters* movementParameters, const CarLook& carLook, const char* carLabel);
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "engine/core/transform.h"
 #include "engine/physics/collider.h"
 #include "engine/resources/template_fields.h"
+#include "game/race/traffic/traffic_vehicle_body.h"
 
 namespace game {
 
@@ -24,6 +25,7 @@ void RegisterTrafficComponents() {
   engine::RegisterTemplateComponent<TrafficRoute>("TrafficRoute");
   engine::RegisterTemplateComponent<TrafficRouteFollower>("TrafficRouteFollower");
   engine::RegisterTemplateComponent<TrafficCarHitDetection>("TrafficCarHitDetection");
+  engine::RegisterTemplateComponent<TrafficVehicleBody>("TrafficVehicleBody");
 }
 
 }  // namespace game

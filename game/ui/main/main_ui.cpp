@@ -15,6 +15,7 @@
 #include "framework/ui/adaptive_canvas_scaler.h"
 #include "framework/ui/ui_widget_components.h"
 #include "game/ui/boss/boss_components.h"
+#include "game/ui/hud/hud_components.h"
 #include "game/ui/widgets/widget_components.h"
 #include "game/ui/windows/ui_controller.h"
 #include "game/ui/windows/ui_window_base.h"
@@ -58,6 +59,7 @@ void RegisterMainUiComponents() {
   RegisterWindowComponents();
   RegisterWidgetComponents();
   RegisterBossComponents();
+  RegisterHudComponents();
 }
 
 engine::GameObject* BuildMainUi(std::span<const std::string_view> windowTemplates) {

@@ -7,6 +7,7 @@ namespace game {
 std::span<const std::string_view> MainUiWindowTemplates() {
   // Later entries draw over earlier ones: screens first, popups after them.
   static const std::vector<std::string_view> kTemplates = {
+      "UI/Windows/GameplayScreenUI",
       "UI/Windows/BossLevelCompletedUI",
       "UI/Windows/BossMapScreenUI",
       "UI/Windows/BossLevelFailedUI",

@@ -19,6 +19,7 @@
 #include "game/race/track/raycast_masks_and_layers.h"
 #include "game/race/track/road_surface.h"
 #include "game/race/track/track_wall_volume.h"
+#include "game/race/traffic/traffic_car_hit_detection.h"
 #include "hand_made_tracks.h"
 #include "tests/framework/framework_test.h"
 #include "tests/support/engine_fixture.h"
@@ -38,6 +39,7 @@ class LevelPrefabConfigTest : public test::FrameworkTest {
     game::RegisterObstacleComponents();  // the walls are obstacle triggers
     game::RegisterSceneScriptComponents();  // the start light
     game::RegisterRenderComponents();    // the race camera's distances on the level
+    game::RegisterTrafficComponents();
     GlobalShaderValues::Clear();
     store = std::make_unique<engine::ResourceStore>();
   }

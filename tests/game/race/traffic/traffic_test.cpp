@@ -8,6 +8,7 @@
 #include "engine/core/transform.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/resources/template.h"
 #include "engine/resources/template_fields.h"
 #include "game/data/events/event_manager.h"
 #include "game/race/traffic/traffic_car_hit_detection.h"
@@ -243,6 +244,57 @@ TEST_F(TrafficHitTest, ACarKnocksAVehicleLooseButTheRoadWallsAndTrafficDoNot) {
   EXPECT_GT(vehicle.body->velocity().z, 0.0f);
   EXPECT_GT(vehicle.body->velocity().y, 0.0f);
   EXPECT_TRUE(other.body->isKinematic());
+}
+
+}  // namespace
+
+namespace {
+
+// A vehicle as the track baker writes it: the body builder before the follower, on a route of the
+// same level template.
+constexpr const char* kBakedVehicle = R"({"template": {"name": "Traffic", "children": [
+  {"name": "Route", "components": [{"type": "TrafficRoute", "id": "route", "fields": {"m_IsLooped": false,
+    "m_TrafficRoutePoints": [
+      {"m_roadSlicePoint": {"position": {"x": 0, "y": 0, "z": 0}, "normal": {"x": 0, "y": 1, "z": 0}}},
+      {"m_roadSlicePoint": {"position": {"x": 0, "y": 0, "z": 50}, "normal": {"x": 0, "y": 1, "z": 0}}},
+      {"m_roadSlicePoint": {"position": {"x": 0, "y": 0, "z": 100}, "normal": {"x": 0, "y": 1, "z": 0}}}]}}]},
+  {"name": "Van", "position": {"x": 0, "y": 0, "z": 20}, "components": [
+    {"type": "TrafficVehicleBody", "fields": {"size": {"x": 2, "y": 2, "z": 5}, "mass": 2000}},
+    {"type": "TrafficRouteFollower", "fields": {"targetTrafficRoute": "route", "m_CurrentDistance": 20,
+      "m_FollowSpeed": 10, "m_WrapMode": 1, "useRigidbody": true, "m_runOnLevelStart": true}}]}]}})";
+
+TEST_F(TrafficHitTest, ABakedVehicleBuildsItsBodyWaitsForTheStartAndIsKnockedLoose) {
+  game::RegisterTrafficComponents();
+  const auto baked = engine::Template::Parse(kBakedVehicle, "Test/Traffic");
+  ASSERT_NE(nullptr, baked);
+  engine::GameObject* level = baked->Instantiate();
+  engine::GameObject& van = level->transform().Find("Van")->gameObject();
+  auto* body = van.GetComponent<engine::Rigidbody>();
+  ASSERT_NE(nullptr, body);
+  EXPECT_TRUE(body->isKinematic());
+  EXPECT_EQ(engine::LayerMask::NameToLayer("Traffic"), van.layer());
+  engine::Transform* trigger = van.transform().Find("HitTrigger");
+  ASSERT_NE(nullptr, trigger);
+  EXPECT_EQ(engine::LayerMask::NameToLayer("TrafficTrigger"), trigger->gameObject().layer());
+  EXPECT_TRUE(trigger->gameObject().GetComponent<engine::BoxCollider>()->isTrigger());
+  auto* follower = van.GetComponent<TrafficRouteFollower>();
+  EXPECT_EQ(follower, trigger->gameObject().GetComponent<game::TrafficCarHitDetection>()->trafficRouteFollower.get());
+
+  Solid("Road", {0.0f, -0.5f, 50.0f}, {20.0f, 1.0f, 120.0f}, false);
+  Frames(30, engine::Time::fixedDeltaTime());
+  EXPECT_FLOAT_EQ(20.0f, van.transform().position().z) << "it waits for the race to start";
+  game::EventManager::Instance().RaceStarted.Invoke();
+  Frames(30, engine::Time::fixedDeltaTime());
+  EXPECT_NEAR(20.0f + 10.0f * 30.0f * engine::Time::fixedDeltaTime(), van.transform().position().z, 0.2f) << "10 m/s";
+
+  engine::GameObject& car = Solid("Car", {0.0f, 1.0f, 15.0f}, {2.0f, 1.0f, 4.0f}, true);
+  car.GetComponent<engine::Rigidbody>()->SetVelocity({0.0f, 0.0f, 30.0f});
+  for (int i = 0; i < 30 && body->isKinematic(); ++i) Step();
+  ASSERT_FALSE(body->isKinematic());
+  EXPECT_FALSE(follower->enabled());
+  // The hit gives it its push and lift speeds, whatever its mass.
+  EXPECT_GT(body->velocity().z, 2.0f);
+  EXPECT_GT(body->velocity().y, 1.0f);
 }
 
 }  // namespace
