@@ -50,7 +50,7 @@ void BossMapScreenUI::ApplyWindowParameters(const std::shared_ptr<UIWindowParame
     if (parameters == nullptr || settings == nullptr) continue;
     BossMapItem* item = bossList->SpawnItem();
     if (item == nullptr) break;
-    item->SetAvatar(parameters->Avatar);
+    item->SetAvatar(std::string(BossParameters::SpriteName(parameters->Avatar)));
     item->SetName(parameters->Name);
     item->ShowCurrencyMode(settings->CurrencyReward > 0);
     item->ShowPremiumCurrencyMode(settings->PremiumCurrencyReward > 0);

@@ -23,8 +23,8 @@ void BossUnlockScreenUI::ApplyWindowParameters(const std::shared_ptr<UIWindowPar
   const BossUnlockScreenUIParameters none;
   const BossUnlockScreenUIParameters& p = windowParameters ? *windowParameters : none;
   if (p.boss != nullptr) {
-    if (avatarImg) avatarImg->SetSpriteName(p.boss->Avatar);
-    if (carImg) carImg->SetSpriteName(p.boss->CarPreview);
+    if (avatarImg) avatarImg->SetSpriteName(std::string(BossParameters::SpriteName(p.boss->Avatar)));
+    if (carImg) carImg->SetSpriteName(std::string(BossParameters::SpriteName(p.boss->CarPreview)));
     if (bossName) bossName->SetText(p.boss->Name);
   }
   if (rewardTxt) rewardTxt->SetText(std::to_string(p.rewardAmount));

@@ -58,9 +58,8 @@ TEST_F(BossUnlockWindowTest, ItShowsTheBossItsCarAndWhatAWinPaysThenContinueEnds
   boss().CurrentBossIndex = 2;
   auto& window = MakeWindow<game::BossUnlockScreenUI>("BossUnlockScreenUI");
   ShowAndSettle(window, Record(2000, 0));
-  const game::BossParameters& manuel = *BossFightHelper::CurrentBoss();
-  EXPECT_EQ(Find<engine::Image>(window, "SafeArea/Avatar")->sprite()->name, manuel.Avatar);
-  EXPECT_EQ(Find<engine::Image>(window, "SafeArea/Car")->sprite()->name, manuel.CarPreview);
+  EXPECT_EQ(Find<engine::Image>(window, "SafeArea/Avatar")->sprite()->name, "Avatar_Manuel");
+  EXPECT_EQ(Find<engine::Image>(window, "SafeArea/Car")->sprite()->name, "Car_Manuel");
   EXPECT_EQ(Find<engine::TextLabel>(window, "SafeArea/Name")->text(), "Manuel");
   EXPECT_EQ(Find<engine::TextLabel>(window, "SafeArea/Rewards/Coins/Amount")->text(), "2000");
   EXPECT_TRUE(Active(window, "SafeArea/Rewards/Coins"));
@@ -119,7 +118,8 @@ TEST_F(BossUnlockWindowTest, TheFreeSkipCountsTheBossAsPassedAndGoesOnToACommonL
 TEST_F(BossUnlockWindowTest, EveryShippedBossHasItsPicturesInTheAtlas) {
   ASSERT_EQ(game::The::BossBank().Bosses.size(), 8u);
   for (const game::BossParameters& boss : game::The::BossBank().Bosses) {
-    for (const std::string& sprite : {boss.Avatar, boss.CarPreview}) {
+    for (const std::string& path : {boss.Avatar, boss.CarPreview}) {
+      const std::string sprite(game::BossParameters::SpriteName(path));
       engine::Image& image = MakeImage(*canvas, "Probe", {0, 0}, {10, 10});
       image.SetSpriteName(sprite);
       ASSERT_NE(image.sprite(), nullptr);
