@@ -84,6 +84,7 @@ class TextLabel final : public Graphic {
 
   template <class V>
   void visit(V& v) {
+    Graphic::visit(v);
     v("text", text_);
     v("font", font_);
     v("fontSize", fontSize_);

@@ -13,6 +13,7 @@
 
 #include "tools/iconbake/atlas_packer.h"
 #include "tools/iconbake/icon_source.h"
+#include "tools/iconbake/item_icons.h"
 
 namespace iconbake {
 namespace {
@@ -42,16 +43,14 @@ bool Fail(std::string* error, const std::string& what) {
   return false;
 }
 
-bool Load(const IconSource& source, LoadedIcon& out, std::string* error) {
-  std::ifstream in(source.file, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
+// `text` is the SVG; `file` names it in errors (a generated icon has no file).
+bool Load(const IconSource& source, const std::string& text, LoadedIcon& out, std::string* error) {
   std::string sliceError;
   out.source = source;
-  if (!ReadNineSlice(text.str(), out.source.borderUnits, &sliceError) && !sliceError.empty())
+  if (!ReadNineSlice(text, out.source.borderUnits, &sliceError) && !sliceError.empty())
     return Fail(error, source.file.string() + ": " + sliceError);
   GError* gerror = nullptr;
-  out.handle.reset(rsvg_handle_new_from_file(source.file.c_str(), &gerror));
+  out.handle.reset(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &gerror));
   if (!out.handle) {
     const std::string message = gerror != nullptr ? gerror->message : "unreadable";
     if (gerror != nullptr) g_error_free(gerror);
@@ -64,6 +63,13 @@ bool Load(const IconSource& source, LoadedIcon& out, std::string* error) {
   out.width = static_cast<int>(std::ceil(width * kBakeScale));
   out.height = static_cast<int>(std::ceil(height * kBakeScale));
   return true;
+}
+
+std::string ReadFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
 }
 
 bool Draw(cairo_t* cr, const LoadedIcon& icon, const PackedRect& at, std::string* error) {
@@ -80,16 +86,26 @@ bool Draw(cairo_t* cr, const LoadedIcon& icon, const PackedRect& at, std::string
 
 }  // namespace
 
-bool BakeAtlas(const std::filesystem::path& iconFolder, const std::filesystem::path& outputFolder, std::string* error) {
+bool BakeAtlas(const std::filesystem::path& iconFolder, const std::filesystem::path& outputFolder, std::string* error,
+               const std::filesystem::path& catalogueFolder) {
   std::error_code ec;
   if (!std::filesystem::is_directory(iconFolder, ec)) return Fail(error, "no icon folder " + iconFolder.string());
   std::vector<LoadedIcon> icons;
   for (const IconSource& source : ListIcons(iconFolder)) {
     LoadedIcon icon;
-    if (!Load(source, icon, error)) return false;
+    if (!Load(source, ReadFile(source.file), icon, error)) return false;
     icons.push_back(std::move(icon));
   }
   if (icons.empty()) return Fail(error, "no .svg files in " + iconFolder.string());
+  if (!catalogueFolder.empty()) {
+    std::vector<GeneratedIcon> generated;
+    if (!GenerateItemIcons(catalogueFolder, generated, error)) return false;
+    for (const GeneratedIcon& item : generated) {
+      LoadedIcon icon;
+      if (!Load(IconSource{item.name, catalogueFolder / (item.name + ".svg")}, item.svg, icon, error)) return false;
+      icons.push_back(std::move(icon));
+    }
+  }
 
   std::vector<PackItem> items;
   for (const LoadedIcon& icon : icons) items.push_back({icon.source.name, icon.width, icon.height});

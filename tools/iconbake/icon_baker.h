@@ -12,7 +12,10 @@ namespace iconbake {
 inline constexpr float kBakeScale = 3.0f;
 inline constexpr int kPadding = 4;
 
-// Writes the two files into `outputFolder` (made when missing). False with the reason in `error`.
-bool BakeAtlas(const std::filesystem::path& iconFolder, const std::filesystem::path& outputFolder, std::string* error);
+// Writes the two files into `outputFolder` (made when missing). With a catalogue folder the
+// catalogue items' generated icons join the folder's (item_icons.h). False with the reason in
+// `error`.
+bool BakeAtlas(const std::filesystem::path& iconFolder, const std::filesystem::path& outputFolder, std::string* error,
+               const std::filesystem::path& catalogueFolder = {});
 
 }  // namespace iconbake

@@ -16,6 +16,10 @@
 #include "framework/ui/ui_widget_components.h"
 #include "game/ui/boss/boss_components.h"
 #include "game/ui/hud/hud_components.h"
+#include "game/ui/garage/garage_components.h"
+#include "game/ui/season_pass/season_pass_components.h"
+#include "game/ui/shop/shop_components.h"
+#include "game/ui/upgrade/upgrade_components.h"
 #include "game/ui/widgets/widget_components.h"
 #include "game/ui/windows/ui_controller.h"
 #include "game/ui/windows/ui_window_base.h"
@@ -60,6 +64,10 @@ void RegisterMainUiComponents() {
   RegisterWidgetComponents();
   RegisterBossComponents();
   RegisterHudComponents();
+  RegisterGarageComponents();
+  RegisterShopComponents();
+  RegisterSeasonPassComponents();
+  RegisterUpgradeComponents();
 }
 
 engine::GameObject* BuildMainUi(std::span<const std::string_view> windowTemplates) {

@@ -13,6 +13,12 @@ std::span<const std::string_view> MainUiWindowTemplates() {
       "UI/Windows/BossLevelFailedUI",
       "UI/Windows/BossLevelFailedUINoReward",
       "UI/Windows/BossUnlockScreenUI",
+      "UI/Windows/GarageScreenUI",
+      "UI/Windows/BattlePassScreenUI",
+      "UI/Windows/CarsOfferScreenUI",
+      "UI/Windows/CarUnlockScreenUI",
+      "UI/Windows/StoreScreenUI",
+      "UI/Windows/UpgradeScreenUI",
   };
   return kTemplates;
 }

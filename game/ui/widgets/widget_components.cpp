@@ -4,6 +4,7 @@
 #include "framework/ui/ui_widget_components.h"
 #include "game/ui/widgets/animated_button_with_sound.h"
 #include "game/ui/widgets/base_alert_marker_ui.h"
+#include "game/ui/widgets/car_spec_value_panel.h"
 #include "game/ui/widgets/formatted_label.h"
 #include "game/ui/widgets/on_pointer_down_event_resender.h"
 #include "game/ui/widgets/player_currency_indicator.h"
@@ -35,6 +36,7 @@ void RegisterWidgetComponents() {
   RegisterTemplateComponent<ProgressStickBar>("ProgressStickBar");
   RegisterTemplateComponent<FormattedLabel>("FormattedLabel");
   RegisterTemplateComponent<ScaleByResolution>("ScaleByResolution");
+  RegisterTemplateComponent<CarSpecValuePanel>("CarSpecValuePanel");
   // Its hiding animation's end event switches the marker off.
   RegisterTemplateComponent<BaseAlertMarkerUI>("BaseAlertMarkerUI")
       .Operation("AlertMarketHidingAnimationCallback", &BaseAlertMarkerUI::AlertMarketHidingAnimationCallback);

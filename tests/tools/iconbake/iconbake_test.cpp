@@ -5,12 +5,15 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "tools/iconbake/atlas_packer.h"
 #include "tools/iconbake/icon_baker.h"
 #include "tools/iconbake/icon_source.h"
+#include "tools/iconbake/item_icons.h"
 
 namespace {
 
@@ -96,17 +99,70 @@ TEST(ShippedAtlasTest, HoldsEveryIcon) {
   const auto icons = iconbake::ListIcons(std::filesystem::path(assets) / "UI/Icons");
   ASSERT_GE(icons.size(), 30u);
   for (const auto& icon : icons) EXPECT_EQ(1u, names.count(icon.name)) << icon.name;
-  EXPECT_EQ(icons.size(), atlas.at("sprites").size());
+  std::vector<iconbake::GeneratedIcon> items;
+  std::string error;
+  ASSERT_TRUE(iconbake::GenerateItemIcons(std::filesystem::path(assets) / "Data", items, &error)) << error;
+  EXPECT_EQ(icons.size() + items.size(), atlas.at("sprites").size());
 
   for (const auto& sprite : atlas.at("sprites")) {
     const std::string name = sprite.at("name");
     const int left = sprite.at("border").at("left");
     const bool sliced = name.rfind("button_", 0) == 0 || name.rfind("panel", 0) == 0 || name.rfind("progress_", 0) == 0;
     EXPECT_EQ(sliced, left > 0) << name;
-    if (name == "coin") {
+    if (name == "coin" || name == "Cars/Comet_T1") {
       EXPECT_EQ(32 * iconbake::kBakeScale, sprite.at("width").get<int>());
     }
   }
+}
+
+// Every car tier, tyre, skin and neon of the shipped catalogues names an icon that the atlas holds.
+TEST(ShippedAtlasTest, HoldsAnIconForEveryCatalogueItem) {
+  const char* generated = std::getenv("RACE_GENERATED_ASSETS");
+  const char* assets = std::getenv("RACE_ASSETS");
+  ASSERT_NE(nullptr, generated);
+  ASSERT_NE(nullptr, assets);
+  std::ifstream in(std::filesystem::path(generated) / "UI/Atlas/ui_atlas.json");
+  const nlohmann::json atlas = nlohmann::json::parse(in);
+  std::set<std::string> names;
+  for (const auto& sprite : atlas.at("sprites")) names.insert(sprite.at("name").get<std::string>());
+  std::vector<std::string> paths;
+  const std::filesystem::path data = std::filesystem::path(assets) / "Data";
+  auto list = [&](const char* file, const char* key) -> nlohmann::json {
+    std::ifstream catalogue(data / file);
+    return nlohmann::json::parse(catalogue).at(key);
+  };
+  for (const auto& car : list("CarsBank.json", "cars"))
+    for (const auto& tier : car.at("tiers")) paths.push_back(tier.at("icon"));
+  for (const auto& [file, key] : {std::pair{"CarTiresBank.json", "carTires"}, std::pair{"CarSkinsBank.json", "carSkins"},
+                                  std::pair{"CarNeonsBank.json", "carNeons"}})
+    for (const auto& item : list(file, key)) paths.push_back(item.at("icon"));
+  ASSERT_EQ(24u + 7u + 10u + 6u, paths.size());
+  for (const std::string& path : paths) {
+    ASSERT_EQ(0u, path.rfind(iconbake::kItemIconsRoot, 0)) << path;
+    EXPECT_EQ(1u, names.count(path.substr(std::string(iconbake::kItemIconsRoot).size()))) << path;
+  }
+}
+
+// A catalogue whose icon leaves the icon folder stops the bake with the item named.
+TEST(ItemIconsTest, RefusesAnIconOutsideTheIconFolder) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "iconbake_items_test";
+  std::filesystem::create_directories(folder);
+  auto write = [&](const char* file, const std::string& text) { std::ofstream(folder / file) << text; };
+  write("CarsBank.json", R"({"cars":[{"tiers":[{"icon":"UI/Icons/Cars/A_T1"}]}]})");
+  write("CarTiresBank.json", R"({"carTires":[]})");
+  write("CarSkinsBank.json", R"({"carSkins":[]})");
+  write("CarNeonsBank.json", R"({"carNeons":[{"icon":"UI/Icons/../../secret"}]})");
+  std::vector<iconbake::GeneratedIcon> items;
+  std::string error;
+  EXPECT_FALSE(iconbake::GenerateItemIcons(folder, items, &error));
+  EXPECT_NE(std::string::npos, error.find("CarNeonsBank.json item 0")) << error;
+  write("CarNeonsBank.json", R"({"carNeons":[{"icon":"UI/Icons/Neons/N1"}]})");
+  items.clear();
+  ASSERT_TRUE(iconbake::GenerateItemIcons(folder, items, &error)) << error;
+  ASSERT_EQ(2u, items.size());
+  EXPECT_EQ("Cars/A_T1", items[0].name);
+  EXPECT_EQ("Neons/N1", items[1].name);
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

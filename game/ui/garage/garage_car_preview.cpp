@@ -1,0 +1,100 @@
+#include "game/ui/garage/garage_car_preview.h"
+
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/string_format.h"
+#include "game/data/the.h"
+#include "game/progression/upgrade_car_helper.h"
+#include "game/ui/garage/preview_car.h"
+
+namespace game {
+void GarageCarPreview::Preload() {
+  if (carRenderScene) carRenderScene->Load(nullptr);
+}
+
+void GarageCarPreview::SetShown(bool on) {
+  isShown = on;
+  if (!carRenderScene) return;
+  if (on) {
+    if (carRenderScene->IsLoaded()) {
+      carRenderScene->EnableRender();
+    } else {
+      engine::Ref<GaragePreviewScene> scene = carRenderScene;
+      engine::Ref<GarageCarPreview> self = this;
+      carRenderScene->Load([scene, self] {
+        if (scene && self && self->isShown) scene->EnableRender();
+      });
+    }
+  } else if (carRenderScene->IsLoaded()) {
+    carRenderScene->DisableRender();
+  }
+}
+
+void GarageCarPreview::SetCar(int carId, int carTier) {
+  const Car* car = The::CarsBank().GetItemT(carId);
+  if (car == nullptr) {
+    engine::Log::Error(engine::Format("[GarageCarPreview.SetCar] Can't find car with ID: [{0}]!", carId));
+    return;
+  }
+  currentCarId = carId;
+  if (specPanel) specPanel->SetCar(carId);
+  if (carLabel) carLabel->SetText(car->carName);
+  if (carTierLabel)
+    carTierLabel->SetText(UpgradeCarHelper::IsCarFullUpgraded(carId) ? std::string("MAX") : std::to_string(carTier + 1));
+  PlayerProfile* profile = The::PlayerProfile();
+  if (lockedObj) lockedObj->SetActive(profile == nullptr || !profile->CarDatas().IsReceived(carId));
+  SpawnCar(carId, carTier);
+}
+
+void GarageCarPreview::SpawnCar(int carId, int carTier) {
+  carConfigurator = nullptr;
+  const CarTier* tier = The::CarsBank().GetCarTier(carId, carTier);
+  if (carRenderScene && tier != nullptr) carConfigurator = SpawnPreviewCar(*carRenderScene, *tier);
+}
+
+void GarageCarPreview::PutCarOnGarageLayer() const {
+  if (carConfigurator) PutOnGarageLayer(carConfigurator->gameObject());
+}
+
+namespace {
+
+// The item to put on the car, or null with the operation's error logged.
+template <class Item>
+const Item* ItemToApply(bool hasCar, const DataBank<Item>& bank, int id, const char* operation, const char* itemName) {
+  if (!hasCar) {
+    engine::Log::Error(engine::Format("[GarageCarPreview.{0}] carConfigurator is null!", operation));
+    return nullptr;
+  }
+  const Item* item = bank.GetItemT(id);
+  if (item == nullptr) engine::Log::Error(engine::Format("[GarageCarPreview.{0}] Can't find car {1} with ID: [{2}]!", operation, itemName, id));
+  return item;
+}
+
+}  // namespace
+
+bool GarageCarPreview::ApplyTire(int tireID) {
+  const CarTire* tire = ItemToApply<CarTire>(static_cast<bool>(carConfigurator), The::CarTiresBank(), tireID, "ApplyTire", "tire");
+  if (tire == nullptr) return false;
+  carConfigurator->ApplyTire(*tire);
+  PutCarOnGarageLayer();  // the new tyre objects too
+  return true;
+}
+
+bool GarageCarPreview::ApplySkin(int skinID) {
+  const CarSkin* skin = ItemToApply<CarSkin>(static_cast<bool>(carConfigurator), The::CarSkinsBank(), skinID, "ApplySkin", "skin");
+  if (skin == nullptr) return false;
+  carConfigurator->ApplySkin(*skin);
+  return true;
+}
+
+bool GarageCarPreview::ApplyNeon(int neonID) {
+  const CarNeon* neon = ItemToApply<CarNeon>(static_cast<bool>(carConfigurator), The::CarNeonsBank(), neonID, "ApplyNeon", "neon");
+  if (neon == nullptr) return false;
+  carConfigurator->ApplyNeon(*neon);
+  if (engine::GameObject* shadow = FakeShadow()) shadow->SetActive(neonID == kFakeShadowNeonId);
+  return true;
+}
+
+}  // namespace game

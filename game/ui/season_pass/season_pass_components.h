@@ -1,0 +1,5 @@
+#pragma once
+namespace game {
+// The season-pass screen, its rows, cells, content views and widgets, for their templates.
+void RegisterSeasonPassComponents();
+}  // namespace game

@@ -1,0 +1,70 @@
+#include "game/ui/shop/car_unlock_screen_ui.h"
+
+#include "engine/core/log.h"
+#include "engine/core/string_format.h"
+#include "game/data/the.h"
+#include "game/progression/unlock_item_type_extensions.h"
+
+namespace game {
+
+void CarUnlockScreenUI::InitInternal() {
+  UIAnimatedWindowBase::InitInternal();
+  if (backBtn) backBtn->Clicked.Subscribe({this, &CarUnlockScreenUI::Finish});
+}
+
+void CarUnlockScreenUI::ApplyWindowParameters(const std::shared_ptr<UIWindowParameters>& parameters) {
+  UIAnimatedWindowBase::ApplyWindowParameters(parameters);
+  windowParameters = std::dynamic_pointer_cast<CarUnlockScreenUIParameters>(parameters);
+  finished_ = false;
+  if (windowParameters == nullptr) return;
+  const Car* car = The::CarsBank().GetItemT(windowParameters->carId);  // a missing car is logged by the bank
+  if (carTxt) carTxt->SetText(car != nullptr ? car->carName : std::string());
+  if (specPanel && car != nullptr) specPanel->SetCar(windowParameters->carId);
+  if (previewImage) previewImage->gameObject().SetActive(renderLoader != nullptr);
+  if (renderLoader == nullptr) return;
+  engine::Ref<CarUnlockScreenUI> self = this;
+  renderLoader->Load([self] {
+    if (self) self->OnRenderLoadFinish();
+  });
+}
+
+void CarUnlockScreenUI::OnRenderLoadFinish() {
+  if (renderLoader == nullptr || windowParameters == nullptr) return;
+  renderLoader->SetRenderingEnabled(true);
+  CarRevealLook look;
+  look.carId = windowParameters->carId;
+  const Car* car = The::CarsBank().GetItemT(look.carId);
+  if (car == nullptr || car->TierCount() == 0) return;  // nothing to spawn for a car the catalogue lacks
+  look.tier = &car->BaseTier();
+  look.skinId = UnlockItemTypeExtensions::GetSelectedItemId(EUnlockableItemType::Skin);
+  look.tireId = UnlockItemTypeExtensions::GetSelectedItemId(EUnlockableItemType::Tire);
+  look.neonId = UnlockItemTypeExtensions::GetSelectedItemId(EUnlockableItemType::Neon);
+  renderLoader->ShowCar(look);
+}
+
+void CarUnlockScreenUI::ShowedCallback() {
+  UIAnimatedWindowBase::ShowedCallback();
+  onShown.Invoke();
+}
+
+void CarUnlockScreenUI::Hide() {
+  UIAnimatedWindowBase::Hide();
+  if (renderLoader != nullptr && renderLoader->IsLoaded()) renderLoader->SetRenderingEnabled(false);
+}
+
+void CarUnlockScreenUI::Update() {
+  if (BackKeyPressedOnTop()) Finish();
+}
+
+void CarUnlockScreenUI::Finish() {
+  if (finished_ || windowParameters == nullptr || !windowParameters->onFinish) return;
+  finished_ = true;
+  windowParameters->onFinish();
+}
+
+const std::string& CarUnlockScreenUI::CarText() const {
+  static const std::string kNone;
+  return carTxt ? carTxt->text() : kNone;
+}
+
+}  // namespace game
