@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/layers.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/pose_interpolation.h"
@@ -13,6 +14,7 @@
 #include "game/flow/race_components.h"
 #include "game/progression/ingame_ads/ingame_ads_controller.h"
 #include "game/ui/recording_window_controller.h"
+#include "game/ui/render_scenes/preview_scenes.h"
 
 namespace game {
 namespace {
@@ -32,7 +34,10 @@ class MainSceneWindows final : public engine::Component {
 void BuildMainScene(engine::Scene&) {
   engine::GameObject* camera = engine::GameObject::Create("MainCamera");
   camera->SetTag("MainCamera");
-  camera->AddComponent<engine::Camera>();
+  auto* cameraComponent = camera->AddComponent<engine::Camera>();
+  // The preview scenes' layers are filmed by their own cameras only.
+  cameraComponent->SetCullingMask(engine::LayerMask::All &
+                                  ~engine::LayerMask::GetMask({"PitstopRender", "GarageRender"}));
   camera->AddComponent<engine::PoseInterpolation>();  // the follow camera moves in physics steps
   camera->AddComponent<CameraAnimator>();
   camera->AddComponent<CameraBlur>();
@@ -46,6 +51,7 @@ void BuildMainScene(engine::Scene&) {
 
 void RegisterMainScene() {
   RegisterRaceComponents();
+  RegisterRenderScenes();
   engine::Engine::Current().RegisterSceneBuilder(kMainSceneName, BuildMainScene);
 }
 

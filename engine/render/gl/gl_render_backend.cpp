@@ -179,13 +179,34 @@ void GlRenderBackend::EndFrame() {
   if (++frames_ % kSweepInterval == 0) resources_->Sweep();
 }
 
+namespace {
+
+void ReadFramebuffer(GLuint framebuffer, int width, int height, std::vector<Color32>& pixels) {
+  pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+}  // namespace
+
 void GlRenderBackend::ReadScreen(std::vector<Color32>& pixels, int& width, int& height) const {
   width = window_.drawableWidth();
   height = window_.drawableHeight();
-  pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  ReadFramebuffer(0, width, height, pixels);
+}
+
+void GlRenderBackend::ReadTexture(const std::shared_ptr<RenderTexture>& texture, std::vector<Color32>& pixels,
+                                  int& width, int& height) const {
+  const GLuint framebuffer = texture != nullptr ? resources_->FindFramebuffer(*texture) : 0;
+  width = framebuffer != 0 ? texture->width : 0;
+  height = framebuffer != 0 ? texture->height : 0;
+  if (framebuffer == 0) {
+    pixels.clear();
+    return;
+  }
+  ReadFramebuffer(framebuffer, width, height, pixels);
 }
 
 }  // namespace engine

@@ -31,6 +31,9 @@ class GlRenderBackend final : public RenderBackend {
 
   // The screen's pixels as drawn so far this frame, bottom row first.
   void ReadScreen(std::vector<Color32>& pixels, int& width, int& height) const;
+  // A render texture's pixels as last drawn, bottom row first; none before its first draw.
+  void ReadTexture(const std::shared_ptr<RenderTexture>& texture, std::vector<Color32>& pixels, int& width,
+                   int& height) const;
 
  private:
   void UseProgram(const GlProgram& program, const CameraPass& pass);

@@ -161,6 +161,11 @@ GlResources::GpuTarget& GlResources::Target(const std::shared_ptr<RenderTexture>
 
 GLuint GlResources::Framebuffer(const std::shared_ptr<RenderTexture>& target) { return Target(target).framebuffer; }
 
+GLuint GlResources::FindFramebuffer(const RenderTexture& target) const {
+  auto it = targets_.find(&target);
+  return it != targets_.end() && !it->second.owner.expired() ? it->second.framebuffer : 0;
+}
+
 void GlResources::Free(GpuMesh& gpu) {
   glDeleteVertexArrays(1, &gpu.vao);
   glDeleteBuffers(1, &gpu.vertexBuffer);

@@ -43,6 +43,8 @@ class GlResources {
   GLuint Texture(const engine::Texture* texture);
   // The framebuffer of a render texture, made or remade to its size.
   GLuint Framebuffer(const std::shared_ptr<RenderTexture>& target);
+  // Its framebuffer when a camera has drawn into it; 0 otherwise.
+  GLuint FindFramebuffer(const RenderTexture& target) const;
 
   void Sweep();
 
