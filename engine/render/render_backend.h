@@ -10,6 +10,7 @@
 #include "engine/math/matrix4x4.h"
 #include "engine/math/vector3.h"
 #include "engine/render/camera.h"
+#include "engine/render/image_effect.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/ui_draw_list.h"
@@ -66,6 +67,8 @@ struct CameraPass {
   Matrix4x4 projection;
   std::span<const DrawItem> items;
   std::span<const DrawBatch> batches;
+  // Opaque shaders write 1 - "_Blur" into alpha, for the motion blur's mask.
+  bool writeBlurMask = false;
 };
 
 class RenderBackend {
@@ -78,6 +81,8 @@ class RenderBackend {
   virtual void DrawPass(const CameraPass& pass) = 0;
   // The UI over the finished 3D view, once per frame after the last camera; one call per command.
   virtual void DrawUi(const UiDrawList& list) { (void)list; }
+  // An image effect's full-screen pass.
+  virtual void Blit(const BlitCommand& command) { (void)command; }
   virtual void EndFrame() = 0;
 };
 

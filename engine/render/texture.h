@@ -21,7 +21,12 @@ struct Texture {
   }
 };
 
-// A texture a camera draws into (preview scenes shown in the UI).
-struct RenderTexture : Texture {};
+enum class FilterMode { Point, Bilinear };
+
+// A texture a camera or an image effect draws into (preview scenes shown in the UI, blur targets).
+struct RenderTexture : Texture {
+  int depthBits = 16;  // 0: colour only
+  FilterMode filterMode = FilterMode::Bilinear;
+};
 
 }  // namespace engine

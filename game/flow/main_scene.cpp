@@ -40,7 +40,11 @@ void BuildMainScene(engine::Scene&) {
                                   ~engine::LayerMask::GetMask({"PitstopRender", "GarageRender"}));
   camera->AddComponent<engine::PoseInterpolation>();  // the follow camera moves in physics steps
   camera->AddComponent<CameraAnimator>();
-  camera->AddComponent<CameraBlur>();
+  auto* blur = camera->AddComponent<CameraBlur>();
+  blur->motionBlur = camera->AddComponent<CameraMotionBlur>();
+  blur->motionBlur->SetEnabled(false);  // until the race start reads the camera tuning
+  blur->radialBlur = camera->AddComponent<RadialBlur_2>();
+  blur->radialBlur->SetEffectPower(0.0f);
   engine::GameObject* sun = engine::GameObject::Create("Sun");
   sun->AddComponent<engine::Light>();
   sun->transform().SetRotation(engine::Quaternion::Euler(50.0f, 30.0f, 0.0f));

@@ -43,6 +43,7 @@ GlRenderBackend::GlRenderBackend(GlWindow& window) : window_(window) {
     programs_[static_cast<size_t>(i)] = std::move(program);
   }
   ui_ = std::make_unique<GlUiRenderer>();
+  blitter_ = std::make_unique<GlBlitter>();
   GLint maxTexture = 0;
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTexture);
   GlobalShaderValues::SetMaxTextureWidth(maxTexture);
@@ -51,6 +52,7 @@ GlRenderBackend::GlRenderBackend(GlWindow& window) : window_(window) {
 
 GlRenderBackend::~GlRenderBackend() {
   ui_.reset();
+  blitter_.reset();
   for (auto& program : programs_) program.reset();
   resources_.reset();
   glDeleteBuffers(1, &instanceBuffer_);
@@ -98,6 +100,7 @@ void GlRenderBackend::UseProgram(const GlProgram& program, const CameraPass& pas
   glUniform3f(program.fogColor, e.fogColor.r, e.fogColor.g, e.fogColor.b);
   glUniform4f(program.fogParams, FogModeValue(e.fogMode), e.fogDensity, e.fogStartDistance, e.fogEndDistance);
   glUniform3f(program.skyColor, e.skyColor.r, e.skyColor.g, e.skyColor.b);
+  glUniform1f(program.blurMask, pass.writeBlurMask ? 1.0f : 0.0f);
 }
 
 void GlRenderBackend::SetMaterial(const GlProgram& program, const DrawItem& item) {
@@ -170,6 +173,10 @@ void GlRenderBackend::DrawPass(const CameraPass& pass) {
     glDrawElementsInstanced(mode, mesh.indexCount, GL_UNSIGNED_INT, nullptr, batch.count);
   }
   glBindVertexArray(0);
+}
+
+void GlRenderBackend::Blit(const BlitCommand& command) {
+  blitter_->Blit(command, *resources_, screenWidth(), screenHeight());
 }
 
 void GlRenderBackend::DrawUi(const UiDrawList& list) { ui_->Draw(list, *resources_, screenWidth(), screenHeight()); }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/render/gl/gl_blitter.h"
 #include "engine/render/gl/gl_program.h"
 #include "engine/render/gl/gl_resources.h"
 #include "engine/render/gl/gl_ui_renderer.h"
@@ -27,6 +28,7 @@ class GlRenderBackend final : public RenderBackend {
   void BeginFrame(const FrameEnvironment& environment) override;
   void DrawPass(const CameraPass& pass) override;
   void DrawUi(const UiDrawList& list) override;
+  void Blit(const BlitCommand& command) override;
   void EndFrame() override;
 
   // The screen's pixels as drawn so far this frame, bottom row first.
@@ -45,6 +47,7 @@ class GlRenderBackend final : public RenderBackend {
   std::unique_ptr<GlResources> resources_;
   std::array<std::unique_ptr<GlProgram>, ShaderLibrary::kCount> programs_;
   std::unique_ptr<GlUiRenderer> ui_;
+  std::unique_ptr<GlBlitter> blitter_;
   FrameEnvironment environment_;
   std::vector<Matrix4x4> instances_;
   int frames_ = 0;

@@ -136,25 +136,31 @@ GLuint GlResources::Upload(const Texture2D& image, GpuTexture& gpu) {
 GlResources::GpuTarget& GlResources::Target(const std::shared_ptr<RenderTexture>& texture) {
   GpuTarget& target = targets_[texture.get()];
   const int width = std::max(texture->width, 1), height = std::max(texture->height, 1);
-  if (target.framebuffer != 0 && SameOwner(target.owner, texture) && target.width == width && target.height == height)
+  const bool withDepth = texture->depthBits > 0;
+  if (target.framebuffer != 0 && SameOwner(target.owner, texture) && target.width == width && target.height == height &&
+      target.withDepth == withDepth && target.filter == texture->filterMode)
     return target;
   Free(target);
   target.owner = texture;
   target.width = width;
   target.height = height;
+  target.withDepth = withDepth;
+  target.filter = texture->filterMode;
   glGenTextures(1, &target.color);
   glBindTexture(GL_TEXTURE_2D, target.color);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-  SetFilter(FilterMode::Bilinear, false);
+  SetFilter(texture->filterMode, false);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glGenRenderbuffers(1, &target.depth);
-  glBindRenderbuffer(GL_RENDERBUFFER, target.depth);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, width, height);
+  if (withDepth) {
+    glGenRenderbuffers(1, &target.depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, target.depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, width, height);
+  }
   glGenFramebuffers(1, &target.framebuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.color, 0);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, target.depth);
+  if (withDepth) glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, target.depth);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   return target;
 }
@@ -177,7 +183,7 @@ void GlResources::Free(GpuTarget& target) {
   if (target.framebuffer == 0) return;
   glDeleteFramebuffers(1, &target.framebuffer);
   glDeleteTextures(1, &target.color);
-  glDeleteRenderbuffers(1, &target.depth);
+  if (target.depth != 0) glDeleteRenderbuffers(1, &target.depth);
   target = GpuTarget{};
 }
 

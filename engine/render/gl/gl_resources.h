@@ -61,6 +61,8 @@ class GlResources {
     GLuint depth = 0;
     int width = 0;
     int height = 0;
+    bool withDepth = true;
+    FilterMode filter = FilterMode::Bilinear;
     std::weak_ptr<engine::Texture> owner;
   };
   struct Vertex {

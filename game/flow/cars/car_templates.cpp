@@ -22,6 +22,7 @@
 #include "game/flow/car_look/spawn_object_instead.h"
 #include "game/flow/car_look/trail_lifetime_by_car_speed.h"
 #include "game/flow/render/car_render_effects.h"
+#include "game/flow/render/motion_blur_disabled.h"
 #include "game/flow/sound/car_engine_sounds.h"
 #include "game/flow/sound/game_sound_components.h"
 #include "game/race/cars/car_body.h"
@@ -281,6 +282,7 @@ void RegisterCarTemplates() {
   }
   engine::Template::RegisterBuilder(PlayerCarActor::kResourcePath, [](engine::GameObject& root) {
     auto* car = root.AddComponent<PlayerCarActor>();
+    root.AddComponent<MotionBlurDisabled>();  // the player's car stays sharp in the motion blur
     BuildRacingCar(root, *car, kPlayerBody, CarMovementExportImport::Instance().PlayerParameters(), kPlayerLook);
   });
 }
