@@ -7,12 +7,13 @@
 namespace engine {
 
 std::shared_ptr<RenderTexture> RenderTexturePool::GetTemporary(int width, int height, int depthBits, FilterMode filter,
-                                                               std::string_view name) {
+                                                               std::string_view name, int antiAliasing) {
   width = std::max(width, 1);
   height = std::max(height, 1);
   for (Entry& entry : entries_) {
     RenderTexture& t = *entry.texture;
-    if (entry.inUse || t.width != width || t.height != height || t.depthBits != depthBits || t.filterMode != filter)
+    if (entry.inUse || t.width != width || t.height != height || t.depthBits != depthBits || t.filterMode != filter ||
+        t.antiAliasing != antiAliasing)
       continue;
     entry.inUse = true;
     if (t.name != name) t.name = name;  // the same caller each frame: no new string
@@ -23,6 +24,7 @@ std::shared_ptr<RenderTexture> RenderTexturePool::GetTemporary(int width, int he
   texture->height = height;
   texture->depthBits = depthBits;
   texture->filterMode = filter;
+  texture->antiAliasing = antiAliasing;
   texture->name = name;
   entries_.push_back({texture, true});
   return texture;

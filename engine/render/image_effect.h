@@ -30,10 +30,10 @@ struct BlitCommand {
 
 class RenderTexturePool {
  public:
-  // A free texture of that size, depth and filter, named `name`; made when none is free. Sizes
-  // below one pixel are raised to one.
+  // A free texture of that size, depth, filter and sample count, named `name`; made when none is
+  // free. Sizes below one pixel are raised to one.
   std::shared_ptr<RenderTexture> GetTemporary(int width, int height, int depthBits, FilterMode filter,
-                                              std::string_view name);
+                                              std::string_view name, int antiAliasing = 1);
   void ReleaseTemporary(const std::shared_ptr<RenderTexture>& texture);
   size_t size() const { return entries_.size(); }
 

@@ -27,6 +27,11 @@ struct FrameEnvironment {
   float fogStartDistance = 0.0f;
   float fogEndDistance = 300.0f;
   Color skyColor{0.5f, 0.7f, 0.95f, 1.0f};
+  bool skyGradient = false;  // the rest of the sky below: see RenderSettings
+  Color skyHorizonColor;
+  Color backdropColor;
+  float cloudiness = 0.0f;
+  float backdropSeed = 0.0f;
   Vector3 lightDirection{0.0f, -1.0f, 0.0f};  // the way the light travels, unit length
   Color lightColor = Color::black;             // zero without a light
 };

@@ -21,6 +21,8 @@ namespace {
 
 constexpr int kMaxInstancesPerBatch = 256;
 constexpr size_t kTypicalItems = 512;
+// A camera drawn for its image effects keeps the screen's edge smoothing.
+constexpr int kCameraImageSamples = 4;
 
 std::shared_ptr<Material> DefaultMaterial(const char* shader) {
   auto material = std::make_shared<Material>(shader);
@@ -180,6 +182,11 @@ FrameEnvironment RenderPipeline::Environment() const {
   environment.fogStartDistance = settings.fogStartDistance;
   environment.fogEndDistance = settings.fogEndDistance;
   environment.skyColor = settings.skyboxColor;
+  environment.skyGradient = settings.skyGradient;
+  environment.skyHorizonColor = settings.skyHorizonColor;
+  environment.backdropColor = settings.backdropColor;
+  environment.cloudiness = settings.cloudiness;
+  environment.backdropSeed = settings.backdropSeed;
   if (light_ != nullptr) {
     environment.lightDirection = light_->transform().forward().Normalized();
     environment.lightColor = light_->color() * light_->intensity();
@@ -305,7 +312,7 @@ void RenderPipeline::DrawCamera(const CameraEntry& entry, const FrameEnvironment
   } else {
     const std::shared_ptr<RenderTexture> finalTarget = pass.target;
     std::shared_ptr<RenderTexture> source =
-        temporaries_.GetTemporary(pass.width, pass.height, 16, FilterMode::Bilinear, "CameraImage");
+        temporaries_.GetTemporary(pass.width, pass.height, 16, FilterMode::Bilinear, "CameraImage", kCameraImageSamples);
     pass.target = source;
     pass.writeBlurMask = true;
     backend_.DrawPass(pass);

@@ -118,7 +118,8 @@ const GlBlitter::Program& GlBlitter::Choose(const BlitCommand& command) const {
   return copy_;
 }
 
-void GlBlitter::Blit(const BlitCommand& command, GlResources& resources, int screenWidth, int screenHeight) {
+void GlBlitter::Blit(const BlitCommand& command, GlResources& resources, GLuint screenFramebuffer, int screenWidth,
+                     int screenHeight) {
   static const int kSamples = Shader::PropertyToID("_Samples");
   static const int kEffectAmount = Shader::PropertyToID("_EffectAmount");
   static const int kRadius = Shader::PropertyToID("_Radius");
@@ -127,7 +128,7 @@ void GlBlitter::Blit(const BlitCommand& command, GlResources& resources, int scr
 
   const Program& program = Choose(command);
   const bool toScreen = command.destination == nullptr;
-  glBindFramebuffer(GL_FRAMEBUFFER, toScreen ? 0 : resources.Framebuffer(command.destination));
+  glBindFramebuffer(GL_FRAMEBUFFER, toScreen ? screenFramebuffer : resources.Framebuffer(command.destination));
   glViewport(0, 0, toScreen ? screenWidth : command.destination->width, toScreen ? screenHeight : command.destination->height);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_BLEND);

@@ -18,7 +18,8 @@ class GlBlitter {
   GlBlitter(const GlBlitter&) = delete;
   GlBlitter& operator=(const GlBlitter&) = delete;
 
-  void Blit(const BlitCommand& command, GlResources& resources, int screenWidth, int screenHeight);
+  // `screenFramebuffer`: where a destination of null (the screen) is drawn.
+  void Blit(const BlitCommand& command, GlResources& resources, GLuint screenFramebuffer, int screenWidth, int screenHeight);
 
  private:
   struct Program {

@@ -44,6 +44,8 @@ GlRenderBackend::GlRenderBackend(GlWindow& window) : window_(window) {
   }
   ui_ = std::make_unique<GlUiRenderer>();
   blitter_ = std::make_unique<GlBlitter>();
+  sky_ = std::make_unique<GlSky>();
+  screenSamples_ = std::min(kScreenSamples, GlResources::MaxSamples());
   GLint maxTexture = 0;
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTexture);
   GlobalShaderValues::SetMaxTextureWidth(maxTexture);
@@ -53,6 +55,8 @@ GlRenderBackend::GlRenderBackend(GlWindow& window) : window_(window) {
 GlRenderBackend::~GlRenderBackend() {
   ui_.reset();
   blitter_.reset();
+  sky_.reset();
+  FreeScreenBuffers();
   for (auto& program : programs_) program.reset();
   resources_.reset();
   glDeleteBuffers(1, &instanceBuffer_);
@@ -60,6 +64,7 @@ GlRenderBackend::~GlRenderBackend() {
 
 void GlRenderBackend::BeginFrame(const FrameEnvironment& environment) {
   environment_ = environment;
+  screenClearedThisFrame_ = false;
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   // Meshes wind clockwise as the camera sees their front.
@@ -122,8 +127,80 @@ void GlRenderBackend::SetMaterial(const GlProgram& program, const DrawItem& item
   }
 }
 
+GLuint GlRenderBackend::ScreenFramebuffer() {
+  screenPending_ = screenSamples_ > 1;
+  if (screenSamples_ <= 1) return 0;
+  const int width = screenWidth(), height = screenHeight();
+  if (screenFramebuffer_ != 0 && screenBufferWidth_ == width && screenBufferHeight_ == height) {
+    if (!screenClearedThisFrame_) ClearScreenBuffer();
+    return screenFramebuffer_;
+  }
+  FreeScreenBuffers();
+  screenBufferWidth_ = width;
+  screenBufferHeight_ = height;
+  glGenRenderbuffers(1, &screenColor_);
+  glBindRenderbuffer(GL_RENDERBUFFER, screenColor_);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, screenSamples_, GL_RGBA8, width, height);
+  glGenRenderbuffers(1, &screenDepth_);
+  glBindRenderbuffer(GL_RENDERBUFFER, screenDepth_);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, screenSamples_, GL_DEPTH_COMPONENT24, width, height);
+  glGenFramebuffers(1, &screenFramebuffer_);
+  glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer_);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, screenColor_);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, screenDepth_);
+  // Samples resolve only into a buffer of the same format, which the window's may not be (no
+  // alpha, 565 on phones): they go through one of ours, then on to the window's.
+  glGenRenderbuffers(1, &resolveColor_);
+  glBindRenderbuffer(GL_RENDERBUFFER, resolveColor_);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+  glGenFramebuffers(1, &resolveFramebuffer_);
+  glBindFramebuffer(GL_FRAMEBUFFER, resolveFramebuffer_);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, resolveColor_);
+  ClearScreenBuffer();
+  return screenFramebuffer_;
+}
+
+// Black where no camera draws, as on the window's own buffer.
+void GlRenderBackend::ClearScreenBuffer() {
+  screenClearedThisFrame_ = true;
+  glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer_);
+  glViewport(0, 0, screenBufferWidth_, screenBufferHeight_);
+  glDepthMask(GL_TRUE);
+  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+  glClearDepthf(1.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void GlRenderBackend::FreeScreenBuffers() {
+  if (screenFramebuffer_ == 0) return;
+  glDeleteFramebuffers(1, &screenFramebuffer_);
+  glDeleteRenderbuffers(1, &screenColor_);
+  glDeleteRenderbuffers(1, &screenDepth_);
+  glDeleteFramebuffers(1, &resolveFramebuffer_);
+  glDeleteRenderbuffers(1, &resolveColor_);
+  screenFramebuffer_ = screenColor_ = screenDepth_ = resolveFramebuffer_ = resolveColor_ = 0;
+}
+
+void GlRenderBackend::ResolveScreen() const {
+  if (!screenPending_) return;
+  screenPending_ = false;
+  const int w = screenBufferWidth_, h = screenBufferHeight_;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, screenFramebuffer_);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFramebuffer_);
+  glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, resolveFramebuffer_);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
 void GlRenderBackend::DrawPass(const CameraPass& pass) {
-  glBindFramebuffer(GL_FRAMEBUFFER, pass.target != nullptr ? resources_->Framebuffer(pass.target) : 0);
+  DrawPassContents(pass);
+  if (pass.target != nullptr) resources_->Resolve(pass.target);
+}
+
+void GlRenderBackend::DrawPassContents(const CameraPass& pass) {
+  glBindFramebuffer(GL_FRAMEBUFFER, pass.target != nullptr ? resources_->Framebuffer(pass.target) : ScreenFramebuffer());
   glViewport(0, 0, pass.width, pass.height);
   GLbitfield clear = 0;
   if (pass.clearFlags == CameraClearFlags::Skybox || pass.clearFlags == CameraClearFlags::SolidColor) {
@@ -136,6 +213,7 @@ void GlRenderBackend::DrawPass(const CameraPass& pass) {
     clear |= GL_DEPTH_BUFFER_BIT;
   }
   if (clear != 0) glClear(clear);
+  if (pass.clearFlags == CameraClearFlags::Skybox && environment_.skyGradient) sky_->Draw(pass, environment_);
   if (pass.batches.empty()) return;
 
   // Every item's model matrix, in item order: a batch reads its run of them as instances.
@@ -176,12 +254,18 @@ void GlRenderBackend::DrawPass(const CameraPass& pass) {
 }
 
 void GlRenderBackend::Blit(const BlitCommand& command) {
-  blitter_->Blit(command, *resources_, screenWidth(), screenHeight());
+  const GLuint screen = command.destination == nullptr ? ScreenFramebuffer() : 0;
+  blitter_->Blit(command, *resources_, screen, screenWidth(), screenHeight());
+  if (command.destination != nullptr) resources_->Resolve(command.destination);
 }
 
-void GlRenderBackend::DrawUi(const UiDrawList& list) { ui_->Draw(list, *resources_, screenWidth(), screenHeight()); }
+void GlRenderBackend::DrawUi(const UiDrawList& list) {
+  ResolveScreen();  // the UI needs no multisampling
+  ui_->Draw(list, *resources_, screenWidth(), screenHeight());
+}
 
 void GlRenderBackend::EndFrame() {
+  ResolveScreen();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   if (++frames_ % kSweepInterval == 0) resources_->Sweep();
 }
@@ -199,6 +283,7 @@ void ReadFramebuffer(GLuint framebuffer, int width, int height, std::vector<Colo
 }  // namespace
 
 void GlRenderBackend::ReadScreen(std::vector<Color32>& pixels, int& width, int& height) const {
+  ResolveScreen();
   width = window_.drawableWidth();
   height = window_.drawableHeight();
   ReadFramebuffer(0, width, height, pixels);

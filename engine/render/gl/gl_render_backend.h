@@ -10,6 +10,7 @@
 #include "engine/render/gl/gl_blitter.h"
 #include "engine/render/gl/gl_program.h"
 #include "engine/render/gl/gl_resources.h"
+#include "engine/render/gl/gl_sky.h"
 #include "engine/render/gl/gl_ui_renderer.h"
 #include "engine/render/gl/gl_window.h"
 #include "engine/render/render_backend.h"
@@ -38,6 +39,14 @@ class GlRenderBackend final : public RenderBackend {
                    int& height) const;
 
  private:
+  // The screen's 3D is drawn multisampled into a buffer of our own, resolved once before the UI (or
+  // at the frame's end): the same on every platform, whatever the window offers.
+  static constexpr int kScreenSamples = 4;
+  GLuint ScreenFramebuffer();
+  void FreeScreenBuffers();
+  void ClearScreenBuffer();
+  void ResolveScreen() const;
+  void DrawPassContents(const CameraPass& pass);
   void UseProgram(const GlProgram& program, const CameraPass& pass);
   void SetMaterial(const GlProgram& program, const DrawItem& item);
   void SetState(ShaderId shader);
@@ -48,9 +57,15 @@ class GlRenderBackend final : public RenderBackend {
   std::array<std::unique_ptr<GlProgram>, ShaderLibrary::kCount> programs_;
   std::unique_ptr<GlUiRenderer> ui_;
   std::unique_ptr<GlBlitter> blitter_;
+  std::unique_ptr<GlSky> sky_;
   FrameEnvironment environment_;
   std::vector<Matrix4x4> instances_;
   int frames_ = 0;
+  int screenSamples_ = 1;
+  GLuint screenFramebuffer_ = 0, screenColor_ = 0, screenDepth_ = 0, resolveFramebuffer_ = 0, resolveColor_ = 0;
+  int screenBufferWidth_ = 0, screenBufferHeight_ = 0;
+  mutable bool screenPending_ = false;  // drawn into since the last resolve
+  bool screenClearedThisFrame_ = false;
 };
 
 }  // namespace engine

@@ -137,8 +137,9 @@ GlResources::GpuTarget& GlResources::Target(const std::shared_ptr<RenderTexture>
   GpuTarget& target = targets_[texture.get()];
   const int width = std::max(texture->width, 1), height = std::max(texture->height, 1);
   const bool withDepth = texture->depthBits > 0;
+  const int samples = std::clamp(texture->antiAliasing, 1, MaxSamples());
   if (target.framebuffer != 0 && SameOwner(target.owner, texture) && target.width == width && target.height == height &&
-      target.withDepth == withDepth && target.filter == texture->filterMode)
+      target.withDepth == withDepth && target.filter == texture->filterMode && target.samples == samples)
     return target;
   Free(target);
   target.owner = texture;
@@ -146,21 +147,38 @@ GlResources::GpuTarget& GlResources::Target(const std::shared_ptr<RenderTexture>
   target.height = height;
   target.withDepth = withDepth;
   target.filter = texture->filterMode;
+  target.samples = samples;
   glGenTextures(1, &target.color);
   glBindTexture(GL_TEXTURE_2D, target.color);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
   SetFilter(texture->filterMode, false);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  GLuint textureFramebuffer = 0;
+  glGenFramebuffers(1, &textureFramebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, textureFramebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.color, 0);
+  if (samples > 1) {
+    target.resolveFramebuffer = textureFramebuffer;
+    glGenRenderbuffers(1, &target.samplesColor);
+    glBindRenderbuffer(GL_RENDERBUFFER, target.samplesColor);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
+    glGenFramebuffers(1, &target.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, target.samplesColor);
+  } else {
+    target.framebuffer = textureFramebuffer;
+  }
   if (withDepth) {
     glGenRenderbuffers(1, &target.depth);
     glBindRenderbuffer(GL_RENDERBUFFER, target.depth);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, width, height);
+    if (samples > 1) {
+      glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT16, width, height);
+    } else {
+      glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, width, height);
+    }
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, target.depth);
   }
-  glGenFramebuffers(1, &target.framebuffer);
-  glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.color, 0);
-  if (withDepth) glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, target.depth);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   return target;
 }
@@ -169,7 +187,26 @@ GLuint GlResources::Framebuffer(const std::shared_ptr<RenderTexture>& target) { 
 
 GLuint GlResources::FindFramebuffer(const RenderTexture& target) const {
   auto it = targets_.find(&target);
-  return it != targets_.end() && !it->second.owner.expired() ? it->second.framebuffer : 0;
+  if (it == targets_.end() || it->second.owner.expired()) return 0;
+  return it->second.resolveFramebuffer != 0 ? it->second.resolveFramebuffer : it->second.framebuffer;
+}
+
+void GlResources::Resolve(const std::shared_ptr<RenderTexture>& texture) {
+  const GpuTarget& target = Target(texture);
+  if (target.resolveFramebuffer == 0) return;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, target.framebuffer);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.resolveFramebuffer);
+  glBlitFramebuffer(0, 0, target.width, target.height, 0, 0, target.width, target.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+int GlResources::MaxSamples() {
+  static const int samples = [] {
+    GLint value = 1;
+    glGetIntegerv(GL_MAX_SAMPLES, &value);
+    return std::max(static_cast<int>(value), 1);
+  }();
+  return samples;
 }
 
 void GlResources::Free(GpuMesh& gpu) {
@@ -182,6 +219,8 @@ void GlResources::Free(GpuMesh& gpu) {
 void GlResources::Free(GpuTarget& target) {
   if (target.framebuffer == 0) return;
   glDeleteFramebuffers(1, &target.framebuffer);
+  if (target.resolveFramebuffer != 0) glDeleteFramebuffers(1, &target.resolveFramebuffer);
+  if (target.samplesColor != 0) glDeleteRenderbuffers(1, &target.samplesColor);
   glDeleteTextures(1, &target.color);
   if (target.depth != 0) glDeleteRenderbuffers(1, &target.depth);
   target = GpuTarget{};

@@ -150,13 +150,15 @@ vec3 SkyReflection(vec3 r) {
 }
 
 void main() {
-  vec4 albedo = Albedo();
+  // The vertex alpha marks the paint: lights, glass, grille and trim keep their own colours.
+  float paint = v_color.a;
+  vec3 albedo = mix(v_color.rgb, v_color.rgb * _Color.rgb, paint) * texture(_MainTex, v_uv).rgb;
   vec3 n = normalize(v_normal);
   vec3 view = normalize(v_worldPosition - u_cameraPosition);
   vec3 r = reflect(view, n);
-  vec3 base = TrackShadow(Lit(albedo.rgb, n), _RaceTrackShadowMapU);
+  vec3 base = TrackShadow(Lit(albedo, n), _RaceTrackShadowMapU);
   float fresnel = _Reflectivity + (1.0 - _Reflectivity) * pow(1.0 - max(dot(-view, n), 0.0), 5.0);
-  vec3 color = mix(base, SkyReflection(r), clamp(fresnel, 0.0, 1.0) * 0.8);
+  vec3 color = mix(base, SkyReflection(r), clamp(fresnel, 0.0, 1.0) * mix(0.3, 0.8, paint));
   color += u_lightColor * pow(max(dot(r, -u_lightDirection), 0.0), 48.0) * 0.6;
   fragColor = vec4(ApplyFog(color), OpaqueAlpha());
 }

@@ -102,7 +102,7 @@ engine::GameObject& Child(engine::GameObject& parent, const char* name, const en
 }
 
 // The body model: solid box, trigger, obstacle bounds, centre of mass and the paintable look.
-void BuildCarBody(engine::GameObject& root, const CarModelSpec& model) {
+void BuildCarBody(engine::GameObject& root, const CarModelSpec& model, int tier) {
   root.SetLayer(CarLayer());
   auto* body = root.AddComponent<CarBody>();
   const float height = kShellHeight + model.cabinHeight;
@@ -136,6 +136,12 @@ void BuildCarBody(engine::GameObject& root, const CarModelSpec& model) {
   shape.bodyHeight = kShellHeight;
   shape.groundClearance = kBodyBottom;
   shape.cabinHeight = model.cabinHeight;
+  shape.wheelRadius = CarRigTuning::WheelRadius;
+  shape.axleZ = CarRigTuning::FrontAxleZ;
+  // The faster tiers wear their speed: a lip on the second, a wing on the third.
+  shape.spoiler = tier >= 3   ? engine::CarBodyShape::Spoiler::Wing
+                  : tier == 2 ? engine::CarBodyShape::Spoiler::Lip
+                              : engine::CarBodyShape::Spoiler::None;
   body->CarBodyLODs = &AddCarBodyLook(root, shape);
   AddCarRenderEffects(root, *body->CarBodyLODs);
 }
@@ -277,7 +283,7 @@ void RegisterCarTemplates() {
   for (const CarModelSpec& model : kCarModels) {
     for (int tier = 1; tier <= kTiersPerModel; ++tier) {
       engine::Template::RegisterBuilder(engine::Format("{0}{1}_T{2}", CarTier::kCarBodiesFolder, model.name, tier),
-                                        [model](engine::GameObject& root) { BuildCarBody(root, model); });
+                                        [model, tier](engine::GameObject& root) { BuildCarBody(root, model, tier); });
     }
   }
   engine::Template::RegisterBuilder(PlayerCarActor::kResourcePath, [](engine::GameObject& root) {

@@ -11,6 +11,7 @@ void UIRenderSceneImage::OnEnable() {
     // A size below one pixel would make no framebuffer.
     RendTexture->width = std::max(RenderResolution.x, 1);
     RendTexture->height = std::max(RenderResolution.y, 1);
+    RendTexture->antiAliasing = 4;  // a car close up shows every jagged edge
   }
   if (img) img->SetEnabled(false);
   if (RenderSceneLoader* loader = sceneLoader.get()) {

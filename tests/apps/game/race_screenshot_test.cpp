@@ -14,7 +14,10 @@
 
 namespace {
 
-bool IsSkyBlue(engine::Color32 c) { return c.b > 180 && c.b > c.r + 30 && c.b > c.g; }
+// Blue sky, or the pale clouds drifting in it.
+bool IsSkyBlue(engine::Color32 c) {
+  return (c.b > 180 && c.b > c.r + 30 && c.b > c.g) || (c.r > 200 && c.g > 200 && c.b > 200 && c.b + 8 >= c.r);
+}
 bool IsRoadGrey(engine::Color32 c) {
   return c.r > 60 && c.r < 170 && std::abs(c.r - c.g) < 25 && std::abs(c.b - c.r) < 40;
 }
