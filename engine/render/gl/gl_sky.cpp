@@ -67,8 +67,8 @@ void main() {
 
   float azimuth = atan(d.z, d.x);
   vec3 far = mix(u_backdrop, u_horizon, 0.55);
-  if (h < Ridge(azimuth, 2.5, 0.07, 1.7 + u_seed)) sky = far;
-  if (h < Ridge(azimuth, 5.0, 0.045, 9.3 + u_seed)) sky = mix(u_backdrop, u_horizon, 0.2) * (0.9 + 0.1 * Noise(vec2(azimuth * 40.0, h * 60.0)));
+  if (h < Ridge(azimuth, 2.5, 0.05, 1.7 + u_seed)) sky = far;
+  if (h < Ridge(azimuth, 5.0, 0.032, 9.3 + u_seed)) sky = mix(u_backdrop, u_horizon, 0.2) * (0.9 + 0.1 * Noise(vec2(azimuth * 40.0, h * 60.0)));
   if (h < 0.0) sky = mix(u_backdrop, u_horizon, 0.15) * 0.9;
   sky = mix(sky, u_fogColor, u_fogAmount * (1.0 - smoothstep(0.0, 0.25, h)));
   fragColor = vec4(sky, 1.0);

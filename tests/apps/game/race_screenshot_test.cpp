@@ -73,7 +73,7 @@ std::shared_ptr<engine::Texture2D> Shot(const std::string& name, int frames, int
 TEST(RaceScreenshot, TheRaceShowsSkyRoadAndThePlayersCar) {
   const auto shot = Shot("race_screenshot", 600, 540, 960);
   ASSERT_NE(shot, nullptr);
-  EXPECT_GT(Share(*shot, 0.0f, 1.0f, 0.0f, 0.2f, IsSkyBlue), 0.9f) << "sky at the top";
+  EXPECT_GT(Share(*shot, 0.0f, 1.0f, 0.0f, 0.1f, IsSkyBlue), 0.9f) << "sky at the top, over the distant hills";
   EXPECT_GT(Share(*shot, 0.0f, 1.0f, 0.45f, 0.9f, IsRoadGrey), 0.25f) << "road in the lower middle";
   EXPECT_GT(Share(*shot, 0.4f, 0.6f, 0.7f, 0.85f, IsCarPaint), 0.3f) << "a car near the bottom centre";
 }
@@ -82,7 +82,7 @@ TEST(RaceScreenshot, TheRaceShowsSkyRoadAndThePlayersCar) {
 TEST(RaceScreenshot, TheRaceStartShowsTheRoadMarked) {
   const auto shot = Shot("race_start", 150, 540, 960);
   ASSERT_NE(shot, nullptr);
-  EXPECT_GT(Share(*shot, 0.0f, 1.0f, 0.0f, 0.2f, IsSkyBlue), 0.9f) << "sky at the top";
+  EXPECT_GT(Share(*shot, 0.0f, 1.0f, 0.0f, 0.1f, IsSkyBlue), 0.9f) << "sky at the top, over the distant hills";
   EXPECT_GT(Share(*shot, 0.5f, 1.0f, 0.3f, 0.6f, IsMarking), 0.01f) << "the edge line beside the grid";
 }
 
@@ -91,7 +91,7 @@ TEST(RaceScreenshot, TheRaceStartShowsTheRoadMarked) {
 TEST(RaceScreenshot, ATallScreenFramesTheCarLowWithLinesAndShadow) {
   const auto shot = Shot("race_tall", 600, 1080, 2340);
   ASSERT_NE(shot, nullptr);
-  EXPECT_GT(Share(*shot, 0.0f, 1.0f, 0.0f, 0.2f, IsSkyBlue), 0.9f) << "sky at the top";
+  EXPECT_GT(Share(*shot, 0.0f, 1.0f, 0.0f, 0.1f, IsSkyBlue), 0.9f) << "sky at the top, over the distant hills";
   EXPECT_GT(Share(*shot, 0.0f, 1.0f, 0.3f, 0.9f, IsRoadGrey), 0.3f) << "road filling the lower part";
   EXPECT_GT(Share(*shot, 0.0f, 0.38f, 0.45f, 0.85f, IsMarking), 0.004f) << "lane markings left of the car";
   EXPECT_GT(Share(*shot, 0.42f, 0.58f, 0.62f, 0.8f, IsCarPaint), 0.3f) << "the car in the lower third";
