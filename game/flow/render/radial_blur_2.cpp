@@ -59,19 +59,20 @@ void RadialBlur_2::OnRenderImage(const std::shared_ptr<engine::RenderTexture>& s
   BlurTextureSize(screenWidth, screenHeight, blurDownSample, w, h);
   const Ids& ids = ShaderIds();
 
-  std::shared_ptr<engine::RenderTexture> first =
-      context.GetTemporary(w, h, 0, blurTextureFilterMode, "RadialBlur_DownSampleRT_FirstPass");
-  material->SetFloat(ids.samples, static_cast<float>(firstPassSamples));
-  material->SetFloat(ids.effectAmount, firstPassEffectAmount * effectPower);
-  material->SetFloat(ids.radius, firstPassRadius);
-  context.Blit(source, first, material.get(), 0);
-
-  std::shared_ptr<engine::RenderTexture> second =
-      context.GetTemporary(w, h, 0, blurTextureFilterMode, "RadialBlur_DownSampleRT_SecondPass");
-  material->SetFloat(ids.samples, static_cast<float>(secondPassSamples));
-  material->SetFloat(ids.effectAmount, secondPassEffectAmount * effectPower);
-  material->SetFloat(ids.radius, secondPassRadius);
-  context.Blit(first, second, material.get(), 0);
+  // Both passes blur into a small texture of their own with their settings and material pass 0.
+  auto blurPass = [&](const std::shared_ptr<engine::RenderTexture>& from, const char* name, int samples, float amount,
+                      float radius) {
+    std::shared_ptr<engine::RenderTexture> into = context.GetTemporary(w, h, 0, blurTextureFilterMode, name);
+    material->SetFloat(ids.samples, static_cast<float>(samples));
+    material->SetFloat(ids.effectAmount, amount * effectPower);
+    material->SetFloat(ids.radius, radius);
+    context.Blit(from, into, material.get(), 0);
+    return into;
+  };
+  const std::shared_ptr<engine::RenderTexture> first = blurPass(
+      source, "RadialBlur_DownSampleRT_FirstPass", firstPassSamples, firstPassEffectAmount, firstPassRadius);
+  const std::shared_ptr<engine::RenderTexture> second = blurPass(
+      first, "RadialBlur_DownSampleRT_SecondPass", secondPassSamples, secondPassEffectAmount, secondPassRadius);
 
   material->SetTexture(ids.sourceTexture, source);
   context.Blit(second, destination, material.get(), 1);

@@ -23,6 +23,7 @@
 #include "game/flow/render/camera_motion_blur.h"
 #include "game/flow/render/radial_blur_2.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/gl/offscreen_gl.h"
 
 namespace {
 
@@ -32,14 +33,8 @@ constexpr int kWidth = 120, kHeight = 200;
 class BlurEffectsGlTest : public test::EngineTest {
  protected:
   void SetUp() override {
-    SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    try {
-      window = std::make_unique<engine::GlWindow>(engine::GlWindowSettings{"test", kWidth, kHeight, false, false});
-      backend = std::make_unique<engine::GlRenderBackend>(*window);
-    } catch (const engine::GlWindowError& e) {
-      GTEST_SKIP() << "No offscreen GLES 3.0 here: " << e.what();
-    }
-    pipeline = std::make_unique<engine::RenderPipeline>(*backend);
+    std::string reason;
+    if (!gl.Open(kWidth, kHeight, reason)) GTEST_SKIP() << "No offscreen GLES 3.0 here: " << reason;
     engine::RenderSettings::Reset();
     engine::RenderSettings::Current().skyboxColor = {0.0f, 0.0f, 0.0f, 1.0f};
     engine::RenderSettings::Current().ambientEquatorColor = {1.0f, 1.0f, 1.0f, 1.0f};
@@ -49,9 +44,7 @@ class BlurEffectsGlTest : public test::EngineTest {
   }
   void TearDown() override {
     engine.Shutdown();
-    pipeline.reset();
-    backend.reset();
-    window.reset();
+    gl.Close();
     engine::RenderSettings::Reset();
   }
   engine::MeshRenderer& Box(const engine::Vector3& position, const engine::Vector3& size) {
@@ -66,7 +59,7 @@ class BlurEffectsGlTest : public test::EngineTest {
   double GreyShare(int fromRow, int toRow) {
     std::vector<Color32> pixels;
     int w = 0, h = 0;
-    backend->ReadScreen(pixels, w, h);
+    gl.backend->ReadScreen(pixels, w, h);
     int grey = 0, all = 0;
     for (int y = fromRow; y < toRow; ++y)
       for (int x = 0; x < w; ++x) {
@@ -78,13 +71,11 @@ class BlurEffectsGlTest : public test::EngineTest {
   }
   void Draw() {
     Frame();
-    pipeline->Render();
+    gl.pipeline->Render();
   }
 
   std::shared_ptr<engine::Material> material = std::make_shared<engine::Material>("Unlit");
-  std::unique_ptr<engine::GlWindow> window;
-  std::unique_ptr<engine::GlRenderBackend> backend;
-  std::unique_ptr<engine::RenderPipeline> pipeline;
+  test::OffscreenGl gl;
   engine::Camera* camera = nullptr;
 };
 

@@ -26,6 +26,7 @@
 #include "game/ui/render_scenes/ui_render_scene_image.h"
 #include "tests/engine/resources/asset_folder.h"
 #include "tests/game/ui/render_scenes/render_scenes_fixture.h"
+#include "tests/support/gl/offscreen_gl.h"
 
 namespace {
 
@@ -36,28 +37,18 @@ int Difference(Color32 a, Color32 b) { return std::abs(a.r - b.r) + std::abs(a.g
 class GaragePreviewGlTest : public test::RenderScenesTest {
  protected:
   void SetUp() override {
-    SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    try {
-      window = std::make_unique<engine::GlWindow>(engine::GlWindowSettings{"test", 270, 480, false, false});
-      backend = std::make_unique<engine::GlRenderBackend>(*window);
-    } catch (const engine::GlWindowError& e) {
-      GTEST_SKIP() << "No offscreen GLES 3.0 here: " << e.what();
-    }
-    pipeline = std::make_unique<engine::RenderPipeline>(*backend);
+    std::string reason;
+    if (!gl.Open(270, 480, reason)) GTEST_SKIP() << "No offscreen GLES 3.0 here: " << reason;
     engine::RenderSettings::Reset();
   }
   void TearDown() override {
     engine.Shutdown();
-    pipeline.reset();
-    backend.reset();
-    window.reset();
+    gl.Close();
     engine::RenderSettings::Reset();
   }
 
   test::AssetFolder assets;
-  std::unique_ptr<engine::GlWindow> window;
-  std::unique_ptr<engine::GlRenderBackend> backend;
-  std::unique_ptr<engine::RenderPipeline> pipeline;
+  test::OffscreenGl gl;
 };
 
 TEST_F(GaragePreviewGlTest, TheCarFillsThePreviewTextureAndStaysOutOfTheRaceCamera) {
@@ -97,11 +88,11 @@ TEST_F(GaragePreviewGlTest, TheCarFillsThePreviewTextureAndStaysOutOfTheRaceCame
   configurator->ApplySkin(skin);
   framework::SetLayerForAllInChildAndParent(*car, game::Constants::GarageSceneLayer());
   Frames(2);
-  pipeline->Render();
+  gl.pipeline->Render();
 
   std::vector<Color32> pixels;
   int width = 0, height = 0;
-  backend->ReadTexture(preview->RendTexture, pixels, width, height);
+  gl.backend->ReadTexture(preview->RendTexture, pixels, width, height);
   ASSERT_EQ(width, 512);
   ASSERT_EQ(height, 512);
   engine::WritePng((std::filesystem::current_path() / "garage_preview.png").string(), width, height, pixels);
@@ -121,7 +112,7 @@ TEST_F(GaragePreviewGlTest, TheCarFillsThePreviewTextureAndStaysOutOfTheRaceCame
 
   // The race camera's picture holds none of it.
   std::vector<Color32> screen;
-  backend->ReadScreen(screen, width, height);
+  gl.backend->ReadScreen(screen, width, height);
   int lit = 0;
   for (const Color32& p : screen)
     if (p.r + p.g + p.b > 30) ++lit;
