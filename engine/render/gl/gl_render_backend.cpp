@@ -65,6 +65,7 @@ GlRenderBackend::~GlRenderBackend() {
 void GlRenderBackend::BeginFrame(const FrameEnvironment& environment) {
   environment_ = environment;
   screenClearedThisFrame_ = false;
+  screenMode_ = ScreenMode::Unused;
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   // Meshes wind clockwise as the camera sees their front.
@@ -127,12 +128,19 @@ void GlRenderBackend::SetMaterial(const GlProgram& program, const DrawItem& item
   }
 }
 
-GLuint GlRenderBackend::ScreenFramebuffer() {
-  screenPending_ = screenSamples_ > 1;
+GLuint GlRenderBackend::ScreenFramebuffer(ScreenUse use) {
   if (screenSamples_ <= 1) return 0;
+  if (screenMode_ == ScreenMode::Unused) {
+    // A frame whose first screen drawing covers it whole (an image effect's last pass, already
+    // smoothed in its own texture) draws straight into the window's buffer, and so does the rest.
+    screenMode_ = use == ScreenUse::Overwrites ? ScreenMode::Direct : ScreenMode::Multisampled;
+  }
+  if (screenMode_ == ScreenMode::Direct) return 0;
+  screenPending_ = true;
   const int width = screenWidth(), height = screenHeight();
   if (screenFramebuffer_ != 0 && screenBufferWidth_ == width && screenBufferHeight_ == height) {
-    if (!screenClearedThisFrame_) ClearScreenBuffer();
+    if (!screenClearedThisFrame_ && use != ScreenUse::ClearsAll) ClearScreenBuffer();
+    screenClearedThisFrame_ = true;
     return screenFramebuffer_;
   }
   FreeScreenBuffers();
@@ -200,7 +208,10 @@ void GlRenderBackend::DrawPass(const CameraPass& pass) {
 }
 
 void GlRenderBackend::DrawPassContents(const CameraPass& pass) {
-  glBindFramebuffer(GL_FRAMEBUFFER, pass.target != nullptr ? resources_->Framebuffer(pass.target) : ScreenFramebuffer());
+  const bool clearsAll = pass.clearFlags == CameraClearFlags::Skybox || pass.clearFlags == CameraClearFlags::SolidColor;
+  glBindFramebuffer(GL_FRAMEBUFFER, pass.target != nullptr
+                                        ? resources_->Framebuffer(pass.target)
+                                        : ScreenFramebuffer(clearsAll ? ScreenUse::ClearsAll : ScreenUse::Draws));
   glViewport(0, 0, pass.width, pass.height);
   GLbitfield clear = 0;
   if (pass.clearFlags == CameraClearFlags::Skybox || pass.clearFlags == CameraClearFlags::SolidColor) {
@@ -213,8 +224,11 @@ void GlRenderBackend::DrawPassContents(const CameraPass& pass) {
     clear |= GL_DEPTH_BUFFER_BIT;
   }
   if (clear != 0) glClear(clear);
-  if (pass.clearFlags == CameraClearFlags::Skybox && environment_.skyGradient) sky_->Draw(pass, environment_);
-  if (pass.batches.empty()) return;
+  bool skyToDraw = pass.clearFlags == CameraClearFlags::Skybox && environment_.skyGradient;
+  if (pass.batches.empty()) {
+    if (skyToDraw) sky_->Draw(pass, environment_);
+    return;
+  }
 
   // Every item's model matrix, in item order: a batch reads its run of them as instances.
   instances_.clear();
@@ -227,6 +241,12 @@ void GlRenderBackend::DrawPassContents(const CameraPass& pass) {
   const Material* currentMaterial = nullptr;
   for (const DrawBatch& batch : pass.batches) {
     const DrawItem& item = pass.items[static_cast<size_t>(batch.first)];
+    // The sky after the opaque items, before what is blended over it.
+    if (skyToDraw && item.queue == RenderQueue::Transparent) {
+      sky_->Draw(pass, environment_);
+      skyToDraw = false;
+      currentShader = -1;
+    }
     const GlProgram& program = *programs_[item.shader];
     if (item.shader != currentShader) {
       currentShader = item.shader;
@@ -251,10 +271,11 @@ void GlRenderBackend::DrawPassContents(const CameraPass& pass) {
     glDrawElementsInstanced(mode, mesh.indexCount, GL_UNSIGNED_INT, nullptr, batch.count);
   }
   glBindVertexArray(0);
+  if (skyToDraw) sky_->Draw(pass, environment_);
 }
 
 void GlRenderBackend::Blit(const BlitCommand& command) {
-  const GLuint screen = command.destination == nullptr ? ScreenFramebuffer() : 0;
+  const GLuint screen = command.destination == nullptr ? ScreenFramebuffer(ScreenUse::Overwrites) : 0;
   blitter_->Blit(command, *resources_, screen, screenWidth(), screenHeight());
   if (command.destination != nullptr) resources_->Resolve(command.destination);
 }

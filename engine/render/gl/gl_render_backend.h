@@ -40,9 +40,12 @@ class GlRenderBackend final : public RenderBackend {
 
  private:
   // The screen's 3D is drawn multisampled into a buffer of our own, resolved once before the UI (or
-  // at the frame's end): the same on every platform, whatever the window offers.
+  // at the frame's end): the same on every platform, whatever the window offers. A frame that
+  // begins with an image effect's full-screen pass draws straight into the window's buffer.
   static constexpr int kScreenSamples = 4;
-  GLuint ScreenFramebuffer();
+  enum class ScreenUse { Draws, ClearsAll, Overwrites };
+  enum class ScreenMode { Unused, Multisampled, Direct };
+  GLuint ScreenFramebuffer(ScreenUse use);
   void FreeScreenBuffers();
   void ClearScreenBuffer();
   void ResolveScreen() const;
@@ -66,6 +69,7 @@ class GlRenderBackend final : public RenderBackend {
   int screenBufferWidth_ = 0, screenBufferHeight_ = 0;
   mutable bool screenPending_ = false;  // drawn into since the last resolve
   bool screenClearedThisFrame_ = false;
+  ScreenMode screenMode_ = ScreenMode::Unused;
 };
 
 }  // namespace engine

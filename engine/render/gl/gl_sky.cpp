@@ -35,13 +35,18 @@ uniform vec3 u_fogColor;
 uniform float u_fogAmount;
 out vec4 fragColor;
 
-float Hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7)) + u_seed * 17.0) * 43758.5453); }
+// Arithmetic hash: no sin, cheap on every GPU.
+float Hash(vec2 p) {
+  vec3 q = fract(vec3(p.xyx + u_seed) * 0.1031);
+  q += dot(q, q.yzx + 33.33);
+  return fract((q.x + q.y) * q.z);
+}
 float Noise(vec2 p) {
   vec2 i = floor(p), f = fract(p);
   vec2 u = f * f * (3.0 - 2.0 * f);
   return mix(mix(Hash(i), Hash(i + vec2(1, 0)), u.x), mix(Hash(i + vec2(0, 1)), Hash(i + vec2(1, 1)), u.x), u.y);
 }
-float Fbm(vec2 p) { return Noise(p) * 0.55 + Noise(p * 2.03) * 0.3 + Noise(p * 4.1) * 0.15; }
+float Fbm(vec2 p) { return Noise(p) * 0.65 + Noise(p * 2.03) * 0.35; }
 
 // Height above the horizon (as a slope) of a hill range at this azimuth.
 float Ridge(float azimuth, float scale, float height, float offset) {
@@ -65,11 +70,13 @@ void main() {
     sky = mix(sky, cloud, cover * 0.9);
   }
 
-  float azimuth = atan(d.z, d.x);
-  vec3 far = mix(u_backdrop, u_horizon, 0.55);
-  if (h < Ridge(azimuth, 2.5, 0.05, 1.7 + u_seed)) sky = far;
-  if (h < Ridge(azimuth, 5.0, 0.032, 9.3 + u_seed)) sky = mix(u_backdrop, u_horizon, 0.2) * (0.9 + 0.1 * Noise(vec2(azimuth * 40.0, h * 60.0)));
-  if (h < 0.0) sky = mix(u_backdrop, u_horizon, 0.15) * 0.9;
+  if (h < 0.07) {  // the hills stay low on the horizon
+    float azimuth = atan(d.z, d.x);
+    vec3 far = mix(u_backdrop, u_horizon, 0.55);
+    if (h < Ridge(azimuth, 2.5, 0.05, 1.7 + u_seed)) sky = far;
+    if (h < Ridge(azimuth, 5.0, 0.032, 9.3 + u_seed)) sky = mix(u_backdrop, u_horizon, 0.2) * (0.9 + 0.1 * Noise(vec2(azimuth * 40.0, h * 60.0)));
+    if (h < 0.0) sky = mix(u_backdrop, u_horizon, 0.15) * 0.9;
+  }
   sky = mix(sky, u_fogColor, u_fogAmount * (1.0 - smoothstep(0.0, 0.25, h)));
   fragColor = vec4(sky, 1.0);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The gradient sky drawn behind a Skybox camera's scene: overhead colour to a pale horizon, the sun
 // disc and its glow in the light's direction, drifting-free clouds and a distant range of hills,
-// all in one full-screen pass at the far plane (the scene's depth test hides what is in front).
+// all in one full-screen pass at the far plane, drawn after the opaque scene so that only the
+// pixels the scene left empty pay for it.
 #include <GLES3/gl3.h>
 
 #include "engine/render/render_backend.h"

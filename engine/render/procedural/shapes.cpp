@@ -63,8 +63,8 @@ std::shared_ptr<Mesh> CarBodyMesh(const CarBodyShape& s) {
     builder.AddBox({0.0f, archY - 0.04f, z}, {s.width + 0.11f, 0.05f, s.wheelRadius * 2.5f}, trim);
   }
   // Bumpers and a grille.
-  builder.AddBox({0.0f, bottom + 0.08f, s.length * 0.5f + 0.02f}, {s.width * 0.96f, 0.16f, 0.08f}, trim);
-  builder.AddBox({0.0f, bottom + 0.08f, -s.length * 0.5f - 0.02f}, {s.width * 0.96f, 0.16f, 0.08f}, trim);
+  builder.AddBox({0.0f, bottom + 0.08f, s.length * 0.5f}, {s.width * 0.96f, 0.16f, 0.08f}, trim);
+  builder.AddBox({0.0f, bottom + 0.08f, -s.length * 0.5f}, {s.width * 0.96f, 0.16f, 0.08f}, trim);
   builder.AddBox({0.0f, bottom + lowerHeight * 0.55f, s.length * 0.5f + 0.012f}, {s.width * 0.34f, lowerHeight * 0.42f, 0.03f},
                  grille);
   // Cabin: glass sides, painted roof.
