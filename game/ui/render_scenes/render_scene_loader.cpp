@@ -54,7 +54,10 @@ engine::Routine RenderSceneLoader::Loading(std::function<void()> onFinish) {
       std::shared_ptr<engine::SceneLoadOperation> operation =
           engine::Engine::Current().LoadScene(Scene.Path(), engine::LoadSceneMode::Additive);
       pendingLoad_ = operation;
-      co_await engine::Wait::Until([operation] { return operation->isDone; });
+      // The wait holds a plain pointer: the routine's own handle keeps the operation alive, and no
+      // owning handle goes into a temporary of the co_await (GCC 12 may destroy those twice).
+      const engine::SceneLoadOperation* loading = operation.get();
+      co_await engine::Wait::Until([loading] { return loading->isDone; });
       pendingLoad_.reset();
       RenderScene* script = nullptr;
       if (operation->succeeded && operation->scene != nullptr)
@@ -100,7 +103,8 @@ void RenderSceneLoader::Unload(std::function<void()> onFinish) {
 
 engine::Routine RenderSceneLoader::Unloading(std::shared_ptr<engine::SceneUnloadOperation> operation,
                                              std::function<void()> onFinish) {
-  co_await engine::Wait::Until([operation] { return operation->isDone; });
+  const engine::SceneUnloadOperation* unloading = operation.get();  // as in Loading
+  co_await engine::Wait::Until([unloading] { return unloading->isDone; });
   isUnloading_ = false;
   if (onFinish) onFinish();
 }

@@ -95,7 +95,8 @@ TEST(RaceScreenshot, ATallScreenFramesTheCarLowWithLinesAndShadow) {
   EXPECT_GT(Share(*shot, 0.0f, 1.0f, 0.3f, 0.9f, IsRoadGrey), 0.3f) << "road filling the lower part";
   EXPECT_GT(Share(*shot, 0.0f, 0.38f, 0.45f, 0.85f, IsMarking), 0.004f) << "lane markings left of the car";
   EXPECT_GT(Share(*shot, 0.42f, 0.58f, 0.62f, 0.8f, IsCarPaint), 0.3f) << "the car in the lower third";
-  EXPECT_LT(Share(*shot, 0.42f, 0.58f, 0.1f, 0.5f, IsCarPaint), 0.05f) << "and not up the middle";
+  // Below the horizon (26 % down): above it white clouds would pass for paint.
+  EXPECT_LT(Share(*shot, 0.42f, 0.58f, 0.3f, 0.5f, IsCarPaint), 0.05f) << "and not up the middle";
   // Just below the car's tail the road is darker than beside the car.
   EXPECT_LT(Brightness(*shot, 0.45f, 0.55f, 0.825f, 0.845f), 0.8f * Brightness(*shot, 0.68f, 0.8f, 0.825f, 0.845f))
       << "a shadow under the car";
