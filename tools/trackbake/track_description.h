@@ -132,6 +132,20 @@ struct TrackTraffic {
   }
 };
 
+// A set piece beside the road (docs/set_pieces.md): a kind of the baker's table acting on the road
+// at a track distance and lateral offset; its machine stands beyond the road's edge on that side.
+struct TrackSetPiece {
+  std::string kind;  // "Cannon", "IceBlock", "Magnet"
+  float at = 0.0f;
+  float lateral = 0.0f;
+  template <class V>
+  void visit(V& v) {
+    v("kind", kind);
+    v("at", at);
+    v("lateral", lateral);
+  }
+};
+
 // One kind of a scenery set: drawn by `weight` against the set's other kinds, one of `variants` (none:
 // any shape of the kind) and one of `colors` (none: the shape's own colours) per piece, a scale
 // between `minScale` and `maxScale`.
@@ -199,6 +213,7 @@ struct TrackDescription {
   std::vector<TrackPlacement> placements;
   std::vector<TrackObstacle> obstacles;
   std::vector<TrackTraffic> traffic;
+  std::vector<TrackSetPiece> setPieces;
   std::vector<ScenerySet> scenery;
   // The terrain under the level, as the game's dressing builds it.
   engine::Color groundColor = game::SceneryGround::kDefaultColor;
@@ -221,6 +236,7 @@ struct TrackDescription {
     v("placements", placements);
     v("obstacles", obstacles);
     v("traffic", traffic);
+    v("setPieces", setPieces);
     v("scenery", scenery);
     v("groundColor", groundColor);
     v("culling", culling);
