@@ -20,7 +20,7 @@ using engine::Vector3;
 using game::ObstacleShape;
 using Body = game::SetPieceBodyShape::EBody;
 
-enum class Kind { Cannon, IceBlock, Magnet };
+enum class Kind { Cannon, IceBlock, Magnet, Blast };
 
 struct SetPieceKind {
   std::string_view name;
@@ -28,10 +28,11 @@ struct SetPieceKind {
   float width;  // of road it blocks at its spot; 0: none
 };
 
-constexpr std::array<SetPieceKind, 3> kKinds{{
+constexpr std::array<SetPieceKind, 4> kKinds{{
     {"Cannon", Kind::Cannon, 0.0f},
     {"IceBlock", Kind::IceBlock, 2.4f},
     {"Magnet", Kind::Magnet, 0.0f},
+    {"Blast", Kind::Blast, 0.0f},
 }};
 
 // The cannon stands this far along the road past its aim and fires back at the cars coming.
@@ -47,6 +48,10 @@ constexpr float kIceBlast = 60000.0f;
 constexpr float kMagnetRadius = 6.5f;
 constexpr float kCrateDropHeight = 10.0f;
 constexpr float kCrateDropPeriod = 1.2f;
+// The blast's drum stands this far past its fuse, so it lands before the car that lit it.
+constexpr float kDrumAhead = 25.0f;
+constexpr Vector3 kDrumSize{1.0f, 1.3f, 1.0f};
+constexpr int kDebris = 4;
 // A car must fit past a hazard: the widest car and a margin on the free side.
 constexpr float kFreeWidthNeeded = 4.0f;
 
@@ -245,6 +250,63 @@ void AddMagnet(const Spot& spot, const game::RoadSlicesMap& map, engine::Json& o
   out.push_back(std::move(magnet));
 }
 
+void AddBlast(const Spot& spot, const game::RoadSlicesMap& map, float roadWidth, engine::Json& out) {
+  const std::string prefix = engine::Format("blast_{0}", spot.index);
+  // The first car through the fuse sets it off: the standing drum goes, a thrown one takes its
+  // place, flying onto the road and falling apart.
+  engine::Json fuse = PlacedNode(engine::Format("BlastFuse_{0}", spot.index), map, spot.at, 0.0f, 0.0f);
+  game::SetPieceBodyShape fuseBody;
+  fuseBody.size = {roadWidth, 3.0f, 2.0f};
+  fuseBody.center = {0.0f, 1.5f, 0.0f};
+  fuseBody.isTrigger = true;
+  engine::Json master = engine::Json::object();
+  master["TargetTag"] = "Trigger";  // the name of a car's trigger box
+  master["TargetObjectON"] = prefix + "_thrown";
+  master["TargetObjectOFF"] = prefix + "_drum";
+  fuse["components"] =
+      engine::Json::array({BodyComponent(fuseBody), Component("CollisionTriggerMaster", std::move(master))});
+  out.push_back(std::move(fuse));
+
+  const engine::Color drumColor{0.8f, 0.2f, 0.05f, 1.0f};
+  engine::Json drum = PlacedNode(engine::Format("BlastDrum_{0}", spot.index), map, spot.at + kDrumAhead, spot.edge, 0.0f);
+  drum["id"] = prefix + "_drum";
+  drum["components"] = engine::Json::array({Look(ObstacleShape::Barrel, kDrumSize, drumColor)});
+  out.push_back(std::move(drum));
+
+  engine::Json thrown = PlacedNode(engine::Format("BlastThrown_{0}", spot.index), map, spot.at + kDrumAhead, spot.edge, 0.1f);
+  thrown["id"] = prefix + "_thrown";
+  thrown["active"] = false;
+  thrown["layer"] = "Obstacle";
+  game::SetPieceBodyShape thrownBody;
+  thrownBody.size = kDrumSize;
+  thrownBody.center = {0.0f, kDrumSize.y * 0.5f, 0.0f};
+  thrownBody.body = Body::Dynamic;
+  thrownBody.mass = 60.0f;
+  thrownBody.velocity = {-spot.side * 10.0f, 7.0f, 0.0f};  // across the road, up
+  engine::Json vanish = engine::Json::object();
+  vanish["collider_tagname"] = "Untagged";
+  vanish["Delay"] = Number(4.0f);
+  thrown["components"] = engine::Json::array({BodyComponent(thrownBody), Component("Destroy_by_Collide", std::move(vanish)),
+                                              Look(ObstacleShape::Barrel, kDrumSize, drumColor)});
+  engine::Json debris = engine::Json::array();
+  for (int d = 0; d < kDebris; ++d) {
+    const float spread = static_cast<float>(d) - (kDebris - 1) * 0.5f;
+    engine::Json piece = Pose(Node(engine::Format("Debris_{0}", d)), {0.0f, kDrumSize.y + 0.3f, spread * 0.5f},
+                              engine::Quaternion::identity);
+    piece["layer"] = "Obstacle";
+    game::SetPieceBodyShape pieceBody;
+    pieceBody.size = {0.4f, 0.25f, 0.4f};
+    pieceBody.body = Body::Dynamic;
+    pieceBody.mass = 4.0f;
+    pieceBody.velocity = {-spot.side * (5.0f + static_cast<float>(d)), 9.0f, spread * 2.5f};
+    piece["components"] = engine::Json::array({BodyComponent(pieceBody), Component("Parent_Nullifier", engine::Json::object()),
+                                               Look(ObstacleShape::Box, pieceBody.size, {0.25f, 0.22f, 0.2f, 1.0f})});
+    debris.push_back(std::move(piece));
+  }
+  thrown["children"] = std::move(debris);
+  out.push_back(std::move(thrown));
+}
+
 }  // namespace
 
 void CheckSetPieces(const TrackDescription& description, float trackLength, std::vector<std::string>& problems) {
@@ -287,6 +349,7 @@ engine::Json SetPiecesNode(const TrackDescription& description, const game::Road
       case Kind::Cannon: AddCannon(spot, map, children); break;
       case Kind::IceBlock: AddIceBlock(spot, map, children); break;
       case Kind::Magnet: AddMagnet(spot, map, children); break;
+      case Kind::Blast: AddBlast(spot, map, HalfWidth(description, piece.at) * 2.0f, children); break;
     }
   }
   node["children"] = std::move(children);

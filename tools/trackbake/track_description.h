@@ -135,7 +135,7 @@ struct TrackTraffic {
 // A set piece beside the road (docs/set_pieces.md): a kind of the baker's table acting on the road
 // at a track distance and lateral offset; its machine stands beyond the road's edge on that side.
 struct TrackSetPiece {
-  std::string kind;  // "Cannon", "IceBlock", "Magnet"
+  std::string kind;  // "Cannon", "IceBlock", "Magnet", "Blast"
   float at = 0.0f;
   float lateral = 0.0f;
   template <class V>

@@ -13,6 +13,7 @@ void SetPieceBodyShape::Build(engine::GameObject& object) const {
     rigidbody->SetUseGravity(useGravity);
     rigidbody->SetIsKinematic(body == EBody::Kinematic);
     if (continuous) rigidbody->SetCollisionDetectionMode(engine::CollisionDetectionMode::Continuous);
+    if (body == EBody::Dynamic) rigidbody->SetVelocity(object.transform().TransformDirection(velocity));
   }
   if (radius > 0.0f) {
     auto* sphere = object.AddComponent<engine::SphereCollider>();

@@ -24,6 +24,9 @@ struct SetPieceBodyShape {
   bool useGravity = true;
   // Fast shots need a swept test, or they pass through what they should hit.
   bool continuous = false;
+  // A dynamic body starts with this speed, m/s in the object's own frame: a part switched on later
+  // (a drum thrown by a blast, its debris) is built when it first shows, so it is thrown then.
+  engine::Vector3 velocity;
 
   // Adds the body (if any) and the collider to `object`.
   void Build(engine::GameObject& object) const;
@@ -38,6 +41,7 @@ struct SetPieceBodyShape {
     v("mass", mass);
     v("useGravity", useGravity);
     v("continuous", continuous);
+    v("velocity", velocity);
   }
 };
 

@@ -61,7 +61,8 @@ void CollectIds(const engine::Json& node, std::set<std::string>& ids) {
 // Every field naming an object or component of the set pieces names one that is there.
 void ExpectReferencesResolve(const engine::Json& node, const std::set<std::string>& ids) {
   static const std::set<std::string> refs = {"aimPosition", "spawnBullet", "cannonLook", "objectsToToggle", "Rocket",
-                                             "MasterObject", "expPos", "spawnPivot"};
+                                             "MasterObject", "expPos", "spawnPivot", "TargetObjectON",
+                                             "TargetObjectOFF"};
   if (node.contains("components"))
     for (const engine::Json& component : node.at("components"))
       for (const auto& [field, value] : component.at("fields").items()) {
@@ -106,7 +107,8 @@ TEST(SetPieceNodesTest, RefusesUnknownKindsSpotsOffTheTrackOrRoadAndBlockedRoads
 
 TEST(SetPieceNodesTest, EachKindBakesItsWiredPartsWithTheRunningPartsSwitchedOff) {
   TrackDescription description = Straight();
-  description.setPieces = {{"Cannon", 300.0f, -3.0f}, {"IceBlock", 500.0f, 4.5f}, {"Magnet", 700.0f, 5.0f}};
+  description.setPieces = {
+      {"Cannon", 300.0f, -3.0f}, {"IceBlock", 500.0f, 4.5f}, {"Magnet", 700.0f, 5.0f}, {"Blast", 850.0f, -5.0f}};
   trackbake::BakeResult baked = trackbake::BakeTrack(description);
   ASSERT_TRUE(baked.ok());
   const engine::Json level = trackbake::WriteLevelTemplate(description, baked.slices);
@@ -170,6 +172,22 @@ TEST(SetPieceNodesTest, EachKindBakesItsWiredPartsWithTheRunningPartsSwitchedOff
     const float fieldX = magnet->at("position").at("x").get<float>();
     const float radius = ComponentOf(*field, "SetPieceBody")->at("fields").at("shape").at("radius").get<float>();
     EXPECT_LT(std::abs(fieldX - drop->at("position").at("x").get<float>()), radius) << "the crates fall through its field";
+  }
+  {
+    SCOPED_TRACE("blast");
+    const engine::Json* fuse = Named(pieces, "BlastFuse_3");
+    ASSERT_NE(nullptr, fuse);
+    EXPECT_EQ("Trigger", ComponentOf(*fuse, "CollisionTriggerMaster")->at("fields").at("TargetTag"));
+    EXPECT_EQ(12.0f, ComponentOf(*fuse, "SetPieceBody")->at("fields").at("shape").at("size").at("x").get<float>())
+        << "across the whole road";
+    const engine::Json* thrown = Named(pieces, "BlastThrown_3");
+    ASSERT_NE(nullptr, thrown);
+    EXPECT_FALSE(thrown->at("active").get<bool>());
+    EXPECT_LT(thrown->at("position").at("x").get<float>(), -6.0f);
+    const engine::Json& velocity = ComponentOf(*thrown, "SetPieceBody")->at("fields").at("shape").at("velocity");
+    EXPECT_GT(velocity.at("x").get<float>(), 0.0f) << "from the left, thrown onto the road";
+    ASSERT_EQ(4u, thrown->at("children").size());
+    EXPECT_NE(nullptr, ComponentOf(thrown->at("children")[0], "Parent_Nullifier")) << "it falls apart";
   }
 }
 

@@ -1,7 +1,9 @@
-// A full race on a level with every kind of set piece: each acted when the cars came (the cannon
-// fired, the launcher's rockets blew the ice block away, the magnet caught falling crates) and
-// every car finished.
+// Full races on the levels with set pieces: each set piece acted when the cars came (every cannon
+// fired, every launcher's rockets blew its ice block away, every magnet caught falling crates,
+// every blast threw its drum) and every car finished. Level_05 holds one of each kind.
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "apps/race_runner/runner/bot_opponents.h"
 #include "apps/race_runner/runner/race_runner.h"
@@ -21,40 +23,68 @@ class SetPieceRaceTest : public test::FrameworkTest {
   engine::ResourceStore store;
 };
 
-template <class T>
-T* Find() {
-  for (const auto& object : engine::Engine::Current().objects())
-    if (!object->destroyed())
-      if (auto* found = object->GetComponent<T>()) return found;
-  return nullptr;
+struct Acted {
+  int cannons = 0, launchers = 0, iceBlocks = 0, magnets = 0, blasts = 0;
+};
+
+// Counts the set pieces left in the level after the race and checks each one acted.
+Acted ExpectEverySetPieceActed() {
+  Acted seen;
+  for (const auto& object : engine::Engine::Current().objects()) {
+    if (object->destroyed()) continue;
+    const std::string& name = object->name();
+    SCOPED_TRACE(name);
+    if (const auto* cannon = object->GetComponent<game::MasterCannon>()) {
+      ++seen.cannons;
+      EXPECT_GT(cannon->ShotsFired(), 0);
+    }
+    if (const auto* launcher = object->GetComponent<game::PenetratorMaster>()) {
+      ++seen.launchers;
+      EXPECT_LT(launcher->Charges, static_cast<int>(launcher->Rocket.size())) << "rockets left the launcher";
+    }
+    if (name.starts_with("IceBlock_")) ++seen.iceBlocks;  // still standing: no rocket blew it away
+    if (const auto* spawner = object->GetComponent<game::Object_Spawner>()) {
+      EXPECT_GT(spawner->SpawnedCount(), 0);
+    }
+    if (const auto* magnet = object->GetComponent<game::SC_RigidbodyMagnet>()) {
+      ++seen.magnets;
+      EXPECT_GT(magnet->CaughtCount(), 0) << "crates, never cars";
+    }
+    if (name.starts_with("BlastDrum_")) {
+      ++seen.blasts;
+      EXPECT_FALSE(object->activeSelf()) << "the first car through the fuse threw it";
+    }
+  }
+  return seen;
 }
 
-bool IceBlockStands() {
-  for (const auto& object : engine::Engine::Current().objects())
-    if (!object->destroyed() && object->name() == "IceBlock_1") return true;
-  return false;
-}
+struct LevelSetPieces {
+  const char* level;
+  int cannons, launchers, magnets, blasts;
+};
 
-TEST_F(SetPieceRaceTest, EightCarsFinishPastACannonARocketLauncherWithItsIceBlockAndAMagnet) {
+class SetPieceRaceOnLevelTest : public SetPieceRaceTest, public ::testing::WithParamInterface<LevelSetPieces> {};
+
+// One race per test: a race runs on a fresh engine.
+TEST_P(SetPieceRaceOnLevelTest, EightCarsFinishPastTheSetPiecesAndEachActed) {
+  const LevelSetPieces& c = GetParam();
   race_runner::RaceRunner runner(race_runner::PrepareBotOpponents);
-  const race_runner::RaceResult result = runner.Run({"Level_05", 8, 1, 3, 600.0f});
+  const race_runner::RaceResult result = runner.Run({c.level, 8, 1, 3, 600.0f});
   SCOPED_TRACE(result.ToText());
   ASSERT_EQ(result.cars.size(), 8u);
   for (const race_runner::CarResult& car : result.cars) EXPECT_TRUE(car.isFinished);
-
-  const auto* cannon = Find<game::MasterCannon>();
-  ASSERT_NE(nullptr, cannon);
-  EXPECT_GT(cannon->ShotsFired(), 0);
-  const auto* launcher = Find<game::PenetratorMaster>();
-  ASSERT_NE(nullptr, launcher);
-  EXPECT_LT(launcher->Charges, 4) << "rockets left the launcher";
-  EXPECT_FALSE(IceBlockStands()) << "a rocket blew the ice block away";
-  const auto* spawner = Find<game::Object_Spawner>();
-  ASSERT_NE(nullptr, spawner);
-  EXPECT_GT(spawner->SpawnedCount(), 0);
-  const auto* magnet = Find<game::SC_RigidbodyMagnet>();
-  ASSERT_NE(nullptr, magnet);
-  EXPECT_GT(magnet->CaughtCount(), 0) << "crates, never cars";
+  const Acted seen = ExpectEverySetPieceActed();
+  EXPECT_EQ(c.cannons, seen.cannons);
+  EXPECT_EQ(c.launchers, seen.launchers);
+  EXPECT_EQ(0, seen.iceBlocks) << "every ice block was blown away";
+  EXPECT_EQ(c.magnets, seen.magnets);
+  EXPECT_EQ(c.blasts, seen.blasts);
 }
+
+INSTANTIATE_TEST_SUITE_P(Levels, SetPieceRaceOnLevelTest,
+                         ::testing::Values(LevelSetPieces{"Level_05", 1, 1, 1, 1}, LevelSetPieces{"Level_01", 0, 1, 0, 1},
+                                           LevelSetPieces{"Level_02", 1, 1, 0, 0}, LevelSetPieces{"Level_03", 1, 0, 1, 1},
+                                           LevelSetPieces{"Level_04", 0, 1, 0, 1}, LevelSetPieces{"Level_06", 1, 0, 1, 0}),
+                         [](const ::testing::TestParamInfo<LevelSetPieces>& info) { return std::string(info.param.level); });
 
 }  // namespace
