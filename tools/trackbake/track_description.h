@@ -97,10 +97,9 @@ struct TrackPlacement {
   }
 };
 
-// An obstacle on the road: a kind of the baker's table (docs/obstacles.md) at a track distance and
-// lateral offset of its centre. Rolling and swinging hazards get a warning sign and triggers ahead.
-struct TrackObstacle {
-  std::string kind;  // "Barrier", "Cones", "Crate", "Rolling", "Swinging"
+// A thing of a baker's table at a track distance and lateral offset on the road.
+struct TrackSpot {
+  std::string kind;
   float at = 0.0f;
   float lateral = 0.0f;
   template <class V>
@@ -110,6 +109,10 @@ struct TrackObstacle {
     v("lateral", lateral);
   }
 };
+
+// An obstacle on the road (docs/obstacles.md), the offset that of its centre: "Barrier", "Cones",
+// "Crate", "Rolling", "Swinging". Rolling and swinging hazards get a warning sign and triggers ahead.
+using TrackObstacle = TrackSpot;
 
 // Traffic on the road: `vehicles` vehicles of `kind` ("Car", "Van", "Truck") spread along a route
 // from `from` to `to` metres of track, `lateral` metres right of the centre, driving the race's way
@@ -132,19 +135,9 @@ struct TrackTraffic {
   }
 };
 
-// A set piece beside the road (docs/set_pieces.md): a kind of the baker's table acting on the road
-// at a track distance and lateral offset; its machine stands beyond the road's edge on that side.
-struct TrackSetPiece {
-  std::string kind;  // "Cannon", "IceBlock", "Magnet", "Blast"
-  float at = 0.0f;
-  float lateral = 0.0f;
-  template <class V>
-  void visit(V& v) {
-    v("kind", kind);
-    v("at", at);
-    v("lateral", lateral);
-  }
-};
+// A set piece beside the road (docs/set_pieces.md), the spot the one it acts on: "Cannon",
+// "IceBlock", "Magnet", "Blast". Its machine stands beyond the road's edge on that side.
+using TrackSetPiece = TrackSpot;
 
 // One kind of a scenery set: drawn by `weight` against the set's other kinds, one of `variants` (none:
 // any shape of the kind) and one of `colors` (none: the shape's own colours) per piece, a scale

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "tests/tools/trackbake/bake_test_support.h"
 #include "tools/trackbake/track_baker.h"
 
 namespace {
@@ -15,19 +16,8 @@ namespace {
 using trackbake::TrackDescription;
 using trackbake::TrackSetPiece;
 
-TrackDescription Straight() {
-  TrackDescription description;
-  description.name = "Test";
-  description.width = 12.0f;
-  description.segments = {{1000.0f}};
-  return description;
-}
-
-bool Mentions(const trackbake::BakeResult& result, std::string_view fragment) {
-  for (const std::string& problem : result.problems)
-    if (problem.find(fragment) != std::string::npos) return true;
-  return false;
-}
+using trackbake::test::Mentions;
+using trackbake::test::Straight;
 
 const engine::Json& SetPieces(const engine::Json& level) {
   for (const engine::Json& child : level.at("template").at("children"))
