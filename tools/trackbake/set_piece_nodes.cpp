@@ -55,11 +55,7 @@ constexpr int kDebris = 4;
 // A car must fit past a hazard: the widest car and a margin on the free side.
 constexpr float kFreeWidthNeeded = 4.0f;
 
-const SetPieceKind* FindKind(std::string_view name) {
-  for (const SetPieceKind& kind : kKinds)
-    if (kind.name == name) return &kind;
-  return nullptr;
-}
+const SetPieceKind* FindKind(std::string_view name) { return FindByName(kKinds, name); }
 
 float HalfWidth(const TrackDescription& description, float at) {
   return SampleProfile(description.widths, at, description.width) * 0.5f;
