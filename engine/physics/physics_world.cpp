@@ -386,7 +386,8 @@ void PhysicsWorld::RebuildBodyShape(BodyState& body) {
   OriginPose(body, origin, rotation);
   const btTransform toOrigin = btTransform(ToBullet(rotation), ToBullet(origin)).inverse();
 
-  std::vector<btTransform> locals;
+  std::vector<btTransform>& locals = rebuildLocals_;
+  locals.clear();
   locals.reserve(body.children.size());
   btVector3 lo(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), hi = -lo;
   for (ColliderState* child : body.children) {
