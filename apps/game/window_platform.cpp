@@ -8,19 +8,24 @@
 #include "engine/core/string_format.h"
 #include "engine/core/time.h"
 #include "engine/render/png_codec.h"
+#include "sdk/advert_window/advert_window.h"
 
 namespace game_app {
 
 WindowPlatform::WindowPlatform(const engine::GlWindowSettings& settings, std::string screenshotFile,
-                               int screenshotFrame)
+                               int screenshotFrame, int tapFrame)
     : window_(settings),
       source_(window_.sdlWindow()),
-      input_(source_),
+      tapSource_(source_, tapFrame),
+      input_(tapSource_),
       backend_(window_),
       pipeline_(backend_),
       screenshotFile_(std::move(screenshotFile)),
       screenshotFrame_(screenshotFrame),
-      renderHook_(engine::Engine::Current().AddHook(engine::FramePhase::Render, [this] { RenderFrame(); })) {}
+      renderHook_(engine::Engine::Current().AddHook(engine::FramePhase::Render, [this] { RenderFrame(); })) {
+  // With a screen, the publisher stand-in's adverts play in a window the player closes.
+  sdk::publisher::AdvertWindow::Install();
+}
 
 WindowPlatform::~WindowPlatform() { engine::Engine::Current().RemoveHook(renderHook_); }
 

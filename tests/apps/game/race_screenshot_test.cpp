@@ -55,7 +55,8 @@ float Brightness(const engine::Texture2D& shot, float x0, float x1, float top0, 
 }
 
 // The game's frame `frames` (of 1/90 s) of a new player's first level, at width x height.
-std::shared_ptr<engine::Texture2D> Shot(const std::string& name, int frames, int width, int height) {
+// `tapFrame` > 0: the start screen is pressed in that frame, as a player starts the race.
+std::shared_ptr<engine::Texture2D> Shot(const std::string& name, int frames, int width, int height, int tapFrame = 0) {
   const std::string file = testing::TempDir() + name + ".png";
   std::remove(file.c_str());
   // A fresh data folder: the first level of a new player, and the player's own saves left alone.
@@ -64,14 +65,18 @@ std::shared_ptr<engine::Texture2D> Shot(const std::string& name, int frames, int
   // Leak checks are off for the child: the software GL driver keeps its allocations to the end.
   const std::string command = std::string("env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy LSAN_OPTIONS=detect_leaks=0 \"") + RACE_GAME_BINARY +
                               "\" --screenshot \"" + file + "\" --frames " + std::to_string(frames) + " --width " + std::to_string(width) +
-                              " --height " + std::to_string(height) + " --data-dir \"" + data.string() + "\" > /dev/null 2>&1";
+                              " --height " + std::to_string(height) + (tapFrame > 0 ? " --tap " + std::to_string(tapFrame) : "") +
+                              " --data-dir \"" + data.string() + "\" > /dev/null 2>&1";
   if (std::system(command.c_str()) != 0) return nullptr;
   return engine::LoadPng(file);
 }
 
-// Frame 600 (6.7 s): past the start screen, the countdown and the camera's blend into the chase.
+// Frame 600 (6.7 s): past the start screen (pressed at frame 30), the countdown and the camera's
+// blend into the chase.
+constexpr int kStartPressFrame = 30;
+
 TEST(RaceScreenshot, TheRaceShowsSkyRoadAndThePlayersCar) {
-  const auto shot = Shot("race_screenshot", 600, 540, 960);
+  const auto shot = Shot("race_screenshot", 600, 540, 960, kStartPressFrame);
   ASSERT_NE(shot, nullptr);
   EXPECT_GT(Share(*shot, 0.0f, 1.0f, kBelowHud, 0.16f, IsSkyBlue), 0.9f) << "sky at the top, below the race HUD";
   EXPECT_GT(Share(*shot, 0.0f, 1.0f, 0.45f, 0.9f, IsRoadGrey), 0.25f) << "road in the lower middle";
@@ -89,7 +94,7 @@ TEST(RaceScreenshot, TheRaceStartShowsTheRoadMarked) {
 // A 1080x2340 phone (9:19.5): the chase camera keeps the car in the lower third and the horizon high,
 // with the lines on the road and the car's shadow under it.
 TEST(RaceScreenshot, ATallScreenFramesTheCarLowWithLinesAndShadow) {
-  const auto shot = Shot("race_tall", 600, 1080, 2340);
+  const auto shot = Shot("race_tall", 600, 1080, 2340, kStartPressFrame);
   ASSERT_NE(shot, nullptr);
   EXPECT_GT(Share(*shot, 0.0f, 1.0f, kBelowHud, 0.2f, IsSkyBlue), 0.9f) << "sky at the top, below the race HUD";
   EXPECT_GT(Share(*shot, 0.0f, 1.0f, 0.3f, 0.9f, IsRoadGrey), 0.3f) << "road filling the lower part";

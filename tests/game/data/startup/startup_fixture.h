@@ -13,6 +13,8 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/input/input_system.h"
+#include "engine/input/scripted_input_source.h"
 #include "engine/resources/resource_store.h"
 #include "engine/storage/key_value_store.h"
 #include "framework/utils/static_instances.h"
@@ -50,6 +52,13 @@ class StartupTest : public testing::Test {
     {
       engine::Engine engine;
       engine::ResourceStore store;
+      engine::ScriptedInputSource input;
+      engine::InputSystem inputSystem{input};
+      if (startPressSeconds >= 0.0) {
+        const engine::Vector2 centre{270.0f, 480.0f};  // the default 540 x 960 screen
+        input.Add(startPressSeconds, engine::InputEvent::FingerDown(1, centre));
+        input.Add(startPressSeconds + 0.1, engine::InputEvent::FingerUp(1, centre));
+      }
       sdk::publisher::Zunder::StandIn().settings.analyticsFile = "-";
       sdk::publisher::Zunder::StandIn().settings.remoteConfigFile = remoteConfig;
       sdk::publisher::Zunder::StandIn().settings.framesUntilReady = sdkFramesUntilReady;
@@ -81,6 +90,7 @@ class StartupTest : public testing::Test {
   std::filesystem::path dataFolder;
   std::filesystem::path remoteConfig;
   int sdkFramesUntilReady = 1;
+  double startPressSeconds = -1.0;  // >= 0: a finger on the start screen at this time of each run
   std::function<void()> beforeBoot;
   engine::LogCapture log;
 };
