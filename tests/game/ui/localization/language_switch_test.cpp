@@ -46,21 +46,20 @@ TEST_F(LanguageSwitchTest, ShownTextsChangeAtOnceAndHiddenOnesWhenShown) {
   controller.ChangeScreenUITo(controller.GetWindow("StartScreenUI"), nullptr, false);
   Settle();
   EXPECT_EQ("Tap to play", Text("StartScreenUI/Safe/TapToPlay/Label"));
-  EXPECT_EQ("Garage", Text("StartScreenUI/Safe/BottomRow/Garage/Label"));
 
   framework::ChangeLanguage(ZunderLanguage::French);
   EXPECT_EQ("Touchez pour jouer", Text("StartScreenUI/Safe/TapToPlay/Label")) << "without waiting for a frame";
-  EXPECT_EQ("Garage", Text("StartScreenUI/Safe/BottomRow/Garage/Label"));
   framework::ChangeLanguage(ZunderLanguage::Japanese);
   EXPECT_EQ("タップしてプレイ", Text("StartScreenUI/Safe/TapToPlay/Label"));
-  EXPECT_EQ("ガレージ", Text("StartScreenUI/Safe/BottomRow/Garage/Label"));
 
   controller.ChangeScreenUITo(controller.GetWindow("SettingsScreenUI"), nullptr, false);
   Settle();
   EXPECT_EQ("設定", Text("SettingsScreenUI/Safe/Panel/Title")) << "a window shown after the switch";
+  EXPECT_EQ("サウンド", Text("SettingsScreenUI/Safe/Panel/Sound/Label"));
 
   framework::ChangeLanguage(ZunderLanguage::English);
   EXPECT_EQ("Settings", Text("SettingsScreenUI/Safe/Panel/Title"));
+  EXPECT_EQ("Sound", Text("SettingsScreenUI/Safe/Panel/Sound/Label"));
   EXPECT_FALSE(log.Contains("Localization table"));
 }
 
