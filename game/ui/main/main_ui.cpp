@@ -14,13 +14,14 @@
 #include "engine/ui/ui_tweens.h"
 #include "framework/ui/adaptive_canvas_scaler.h"
 #include "framework/ui/ui_widget_components.h"
+#include "game/ui/boss/boss_components.h"
 #include "game/ui/garage/garage_components.h"
+#include "game/ui/hud/hud_components.h"
+#include "game/ui/rewards/reward_components.h"
+#include "game/ui/screens/screen_components.h"
 #include "game/ui/season_pass/season_pass_components.h"
 #include "game/ui/shop/shop_components.h"
 #include "game/ui/upgrade/upgrade_components.h"
-#include "game/ui/hud/hud_components.h"
-#include "game/ui/screens/screen_components.h"
-#include "game/ui/rewards/reward_components.h"
 #include "game/ui/widgets/widget_components.h"
 #include "game/ui/windows/ui_controller.h"
 #include "game/ui/windows/ui_window_base.h"
@@ -64,6 +65,7 @@ void RegisterMainUiComponents() {
   RegisterWindowComponents();
   RegisterWidgetComponents();
   RegisterScreenComponents();
+  RegisterBossComponents();
   RegisterHudComponents();
   RegisterGarageComponents();
   RegisterShopComponents();

@@ -55,7 +55,7 @@ void LevelCompletedUI::ApplyWindowParameters(const std::shared_ptr<UIWindowParam
 
 void LevelCompletedUI::ShowBossCups(int cups) {
   shownBossCups_ = cups;
-  if (bossProgressSticks) bossProgressSticks->SetValue(cups, BossFightHelper::MaxCupsCount());
+  if (bossProgress) bossProgress->Set(cups, BossFightHelper::MaxCupsCount(), BossFightHelper::CurrentBoss());
 }
 
 void LevelCompletedUI::Finish() {

@@ -16,7 +16,7 @@
 #include "game/ui/level_completed_ui_parameters.h"
 #include "game/ui/rewards/player_cup_panel.h"
 #include "game/ui/widgets/player_currency_indicator.h"
-#include "game/ui/widgets/progress_stick_bar.h"
+#include "game/ui/widgets/boss_unlock_progress_bar.h"
 #include "game/ui/windows/ui_animated_window_base.h"
 
 namespace game {
@@ -51,7 +51,6 @@ class LevelCompletedUI : public UIAnimatedWindowBase {
     v("currencyAnimator", currencyAnimator);
     v("cupAnimator", cupAnimator);
     v("bossProgress", bossProgress);
-    v("bossProgressSticks", bossProgressSticks);
     v("cupTip", cupTip);
     v("onShowEffect", onShowEffect);
     v("onCupEffect", onCupEffect);
@@ -77,8 +76,7 @@ class LevelCompletedUI : public UIAnimatedWindowBase {
   engine::Ref<framework::CurrencyAnimator> currencyAnimator;
   engine::Ref<framework::CurrencyAnimator> cupAnimator;
   // The cup bar toward the next boss: its object, and the sticks that show the cups.
-  engine::Ref<engine::RectTransform> bossProgress;
-  engine::Ref<ProgressStickBar> bossProgressSticks;
+  engine::Ref<BossUnlockProgressBar> bossProgress;
   engine::Ref<engine::RectTransform> cupTip;
   engine::ActionList onShowEffect;
   engine::ActionList onCupEffect;

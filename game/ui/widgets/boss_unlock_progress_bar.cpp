@@ -13,7 +13,7 @@ namespace {
 // A picture the atlas does not hold keeps the authored sprite (logged), not the placeholder.
 void ShowPicture(engine::Image* image, std::string_view resourcePath) {
   if (image == nullptr || resourcePath.empty()) return;
-  const std::string name(BossUnlockProgressBar::SpriteNameOf(resourcePath));
+  const std::string name(BossParameters::SpriteName(resourcePath));
   const bool known = engine::ResourceStore::Exists() && [&] {
     const auto atlas = engine::ResourceStore::Current().Load<engine::SpriteAtlas>(engine::SpriteAtlas::kDefaultPath);
     return atlas && atlas->Contains(name);
@@ -29,11 +29,6 @@ void ShowPicture(engine::Image* image, std::string_view resourcePath) {
 }
 
 }  // namespace
-
-std::string_view BossUnlockProgressBar::SpriteNameOf(std::string_view resourcePath) {
-  const size_t slash = resourcePath.find_last_of('/');
-  return slash == std::string_view::npos ? resourcePath : resourcePath.substr(slash + 1);
-}
 
 void BossUnlockProgressBar::Set(int currentCup, int maxCup, const BossParameters* bossParameters) {
   if (stickBar) stickBar->SetValue(currentCup, maxCup);

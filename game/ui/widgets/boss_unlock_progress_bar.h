@@ -19,10 +19,6 @@ class BossUnlockProgressBar : public engine::Component {
 
   ProgressStickBar* stickBarComponent() const { return stickBar.get(); }
 
-  // The atlas sprite for a boss picture's resource path: the path's last segment
-  // ("UI/Bosses/Avatar_Chen" -> "Avatar_Chen").
-  static std::string_view SpriteNameOf(std::string_view resourcePath);
-
   template <class V>
   void visit(V& v) {
     v("bossAvatarImg", bossAvatarImg);

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <cstdlib>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -32,10 +33,12 @@ class StartupTest : public testing::Test {
     std::string pattern = (std::filesystem::temp_directory_path() / "race-data-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
     dataFolder = pattern;
+    if (const char* before = std::getenv("RACE_DATA_DIR")) dataFolderBefore = before;
     setenv("RACE_DATA_DIR", dataFolder.c_str(), 1);
   }
   ~StartupTest() override {
-    unsetenv("RACE_DATA_DIR");
+    if (dataFolderBefore.empty()) unsetenv("RACE_DATA_DIR");
+    else setenv("RACE_DATA_DIR", dataFolderBefore.c_str(), 1);
     std::filesystem::remove_all(dataFolder);
   }
 
@@ -88,6 +91,7 @@ class StartupTest : public testing::Test {
   }
 
   std::filesystem::path dataFolder;
+  std::string dataFolderBefore;  // the test process's own folder, back in place afterwards
   std::filesystem::path remoteConfig;
   int sdkFramesUntilReady = 1;
   double startPressSeconds = -1.0;  // >= 0: a finger on the start screen at this time of each run
