@@ -20,6 +20,7 @@ bool ToKeyCode(SDL_Scancode scancode, KeyCode& key) {
     case SDL_SCANCODE_RIGHT: key = KeyCode::RightArrow; return true;
     case SDL_SCANCODE_UP: key = KeyCode::UpArrow; return true;
     case SDL_SCANCODE_DOWN: key = KeyCode::DownArrow; return true;
+    case SDL_SCANCODE_F1: key = KeyCode::F1; return true;
     default: return false;
   }
 }

@@ -1,0 +1,40 @@
+#include "game/devtools/fps_indicator_widget.h"
+
+#include <imgui.h>
+
+#include "engine/core/engine.h"
+#include "engine/core/string_format.h"
+#include "engine/core/time.h"
+#include "engine/input/device_info.h"
+#include "engine/math/scalar.h"
+
+namespace game {
+
+void FPSIndicatorWidget::OnCreate() {
+  if (dontDestroyOnLoad) engine::Engine::Current().DontDestroyOnLoad(gameObject());
+}
+
+void FPSIndicatorWidget::CountFrame(float scaledDeltaTime, int refreshRate) {
+  ++framesCount;
+  updateIntervalTimer += scaledDeltaTime;
+  if (updateIntervalTimer < updateInterval) return;
+  // Four times a second at most: the label's text is the only allocation here.
+  text_ = engine::Format(FPSIndicatorTextFormat, engine::Mathf::RoundToInt(framesCount / updateIntervalTimer), refreshRate);
+  framesCount = 0;
+  updateIntervalTimer = 0.0f;
+}
+
+void FPSIndicatorWidget::LateUpdate() { CountFrame(engine::Time::deltaTime(), engine::DeviceInfo::refreshRate()); }
+
+void FPSIndicatorWidget::DrawDevUi() {
+  if (!canvasVisible_ || text_.empty()) return;
+  ImGui::SetNextWindowPos(ImVec2(4.0f, 4.0f));
+  ImGui::SetNextWindowBgAlpha(0.4f);
+  ImGui::Begin("##fps", nullptr,
+               ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoInputs |
+                   ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav);
+  ImGui::TextUnformatted(text_.c_str());
+  ImGui::End();
+}
+
+}  // namespace game
