@@ -111,6 +111,8 @@ void DebugMenuUI::CloseDebugMenu() {
 
 void DebugMenuUI::SetActiveMenu(EDebugMenuPage page) {
   activeMenu_ = page;
+  if (page == EDebugMenuPage::LevelSelector) levelSelector.Build();
+  if (page == EDebugMenuPage::BossLevelSelector) bossLevelSelector.Build();
   if (page == EDebugMenuPage::Optimization) optimization.OnEnable();
   if (page == EDebugMenuPage::Main) RefreshLabels();
 }

@@ -35,7 +35,8 @@ std::string LevelSelectorDebugMenu::LevelLabel(int levelIndex) {
 }
 
 void LevelSelectorDebugMenu::Build() {
-  labels.clear();
+  if (built) return;
+  built = true;
   for (int i = 0; i < The::LevelsConfig().LevelsCount(); ++i) labels.push_back(LevelLabel(i));
 }
 
@@ -51,8 +52,8 @@ void LevelSelectorDebugMenu::Draw() {
 }
 
 void BossLevelSelectorDebugMenu::Build() {
-  labels.clear();
-  levelIndices.clear();
+  if (built || The::PlayerProfile() == nullptr) return;
+  built = true;
   for (const BossParameters& boss : The::BossBank().Bosses) {
     const int levelIndex = BossFightHelper::GetLevelIndexForBoss(boss.Type);
     const std::string name = LevelSelectorDebugMenu::LevelName(levelIndex);

@@ -14,6 +14,7 @@ class LevelSelectorDebugMenu {
   framework::GameEvent<> LevelSelected;
 
   // The buttons' labels, from the level list: "[n] name", or "Level n" for a level without a name.
+  // Built once, the first time it is asked to.
   void Build();
   const std::vector<std::string>& levelButtons() const { return labels; }
   void Back() { BackButtonClicked.Invoke(); }
@@ -28,6 +29,7 @@ class LevelSelectorDebugMenu {
 
  private:
   std::vector<std::string> labels;
+  bool built = false;
 };
 
 class BossLevelSelectorDebugMenu {
@@ -38,7 +40,8 @@ class BossLevelSelectorDebugMenu {
   framework::GameEvent<> BackButtonClicked;
   framework::GameEvent<> LevelSelected;
 
-  // One button per boss of the boss catalogue: "[n] level name boss name" with its level.
+  // One button per boss of the boss catalogue: "[n] level name boss name" with its level. Built
+  // once, the first time it is asked to with a loaded profile (the boss level depends on it).
   void Build();
   const std::vector<std::string>& bossButtons() const { return labels; }
   void Back();
@@ -50,6 +53,7 @@ class BossLevelSelectorDebugMenu {
  private:
   std::vector<std::string> labels;
   std::vector<int> levelIndices;
+  bool built = false;
 };
 
 }  // namespace game
