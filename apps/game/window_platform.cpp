@@ -2,12 +2,16 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/log.h"
 #include "engine/core/string_format.h"
 #include "engine/core/time.h"
 #include "engine/render/png_codec.h"
+#ifdef RACE_DEV_MENU
+#include "engine/devui/sdl_gl/dev_ui_sdl_gl.h"
+#endif
 
 namespace game_app {
 
@@ -20,12 +24,27 @@ WindowPlatform::WindowPlatform(const engine::GlWindowSettings& settings, std::st
       pipeline_(backend_),
       screenshotFile_(std::move(screenshotFile)),
       screenshotFrame_(screenshotFrame),
-      renderHook_(engine::Engine::Current().AddHook(engine::FramePhase::Render, [this] { RenderFrame(); })) {}
+      renderHook_(engine::Engine::Current().AddHook(engine::FramePhase::Render, [this] { RenderFrame(); })) {
+#ifdef RACE_DEV_MENU
+  // Sized for the finger: about 1 on a 540x960 window, more on denser screens.
+  const float scale = std::max(1.0f, static_cast<float>(window_.drawableHeight()) / 800.0f);
+  devUi_ = std::make_unique<engine::DevUiSdlGl>(window_.sdlWindow(), scale);
+  source_.SetEventFilter([this](const SDL_Event& event) { return devUi_->ProcessEvent(event); });
+#endif
+}
 
-WindowPlatform::~WindowPlatform() { engine::Engine::Current().RemoveHook(renderHook_); }
+WindowPlatform::~WindowPlatform() {
+#ifdef RACE_DEV_MENU
+  source_.SetEventFilter(nullptr);
+#endif
+  engine::Engine::Current().RemoveHook(renderHook_);
+}
 
 void WindowPlatform::RenderFrame() {
   pipeline_.Render();
+#ifdef RACE_DEV_MENU
+  devUi_->Render();
+#endif
   if (!screenshotFile_.empty() && !screenshotDone_ && engine::Time::frameCount() >= screenshotFrame_) WriteScreenshot();
   window_.Present();
 }

@@ -45,7 +45,8 @@ SdlInputSource::SdlInputSource(SDL_Window* window) : window_(window) {
 void SdlInputSource::Poll(InputState& state, double) {
   if (!sizeReported_) ReportScreenSize(state);
   SDL_Event event;
-  while (SDL_PollEvent(&event)) Handle(event, state);
+  while (SDL_PollEvent(&event))
+    if (!filter_ || !filter_(event) || event.type == SDL_QUIT) Handle(event, state);
 }
 
 void SdlInputSource::Handle(const SDL_Event& e, InputState& state) {
