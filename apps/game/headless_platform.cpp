@@ -4,8 +4,9 @@
 
 namespace game_app {
 
-HeadlessPlatform::HeadlessPlatform()
-    : input_(source_),
+HeadlessPlatform::HeadlessPlatform(int tapFrame)
+    : tapSource_(source_, tapFrame),
+      input_(tapSource_),
       pipeline_(backend_),
       renderHook_(engine::Engine::Current().AddHook(engine::FramePhase::Render, [this] { pipeline_.Render(); })) {}
 

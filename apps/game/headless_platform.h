@@ -1,5 +1,6 @@
 #pragma once
 #include "apps/game/platform.h"
+#include "apps/game/tap_input_source.h"
 #include "engine/core/engine.h"
 #include "engine/input/input_system.h"
 #include "engine/input/scripted_input_source.h"
@@ -12,7 +13,7 @@ namespace game_app {
 // each frame's draw lists are built for the null backend as they would be for the GPU.
 class HeadlessPlatform : public Platform {
  public:
-  HeadlessPlatform();
+  explicit HeadlessPlatform(int tapFrame);
   ~HeadlessPlatform() override;
   double Now() const override;
   bool quitRequested() const override { return false; }
@@ -20,6 +21,7 @@ class HeadlessPlatform : public Platform {
 
  private:
   engine::ScriptedInputSource source_;
+  TapInputSource tapSource_;
   engine::InputSystem input_;
   engine::NullRenderBackend backend_;
   engine::RenderPipeline pipeline_;

@@ -30,12 +30,12 @@ std::unique_ptr<Platform> CreatePlatform(const engine::AppOptions& options) {
   const bool screenshot = !screenshotFile.empty();
   if (options.headless) {
     engine::Log::Info("Running headless: no window.");
-    return std::make_unique<HeadlessPlatform>();
+    return std::make_unique<HeadlessPlatform>(options.tapFrame);
   }
   if (!DisplayAvailable()) {
     if (!screenshot) {
       engine::Log::Info("Running headless: no window.");
-      return std::make_unique<HeadlessPlatform>();
+      return std::make_unique<HeadlessPlatform>(options.tapFrame);
     }
     // A screenshot needs pixels: SDL's offscreen driver renders without a display.
     SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -45,7 +45,8 @@ std::unique_ptr<Platform> CreatePlatform(const engine::AppOptions& options) {
   settings.height = options.height;
   // The shot's size is the asked one, not whatever a window manager makes of it.
   if (screenshot) settings.resizable = false;
-  auto platform = std::make_unique<WindowPlatform>(settings, screenshotFile, options.frames > 0 ? options.frames : 1);
+  auto platform = std::make_unique<WindowPlatform>(settings, screenshotFile, options.frames > 0 ? options.frames : 1,
+                                                   options.tapFrame);
   engine::Log::Info(engine::Format("Window open: {0}x{1}.", options.width, options.height));
   return platform;
 }

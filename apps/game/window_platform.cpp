@@ -9,6 +9,7 @@
 #include "engine/core/string_format.h"
 #include "engine/core/time.h"
 #include "engine/render/png_codec.h"
+#include "sdk/advert_window/advert_window.h"
 #ifdef RACE_DEV_MENU
 #include "engine/devui/sdl_gl/dev_ui_sdl_gl.h"
 #endif
@@ -16,15 +17,18 @@
 namespace game_app {
 
 WindowPlatform::WindowPlatform(const engine::GlWindowSettings& settings, std::string screenshotFile,
-                               int screenshotFrame)
+                               int screenshotFrame, int tapFrame)
     : window_(settings),
       source_(window_.sdlWindow()),
-      input_(source_),
+      tapSource_(source_, tapFrame),
+      input_(tapSource_),
       backend_(window_),
       pipeline_(backend_),
       screenshotFile_(std::move(screenshotFile)),
       screenshotFrame_(screenshotFrame),
       renderHook_(engine::Engine::Current().AddHook(engine::FramePhase::Render, [this] { RenderFrame(); })) {
+  // With a screen, the publisher stand-in's adverts play in a window the player closes.
+  sdk::publisher::AdvertWindow::Install();
 #ifdef RACE_DEV_MENU
   // Sized for the finger: about 1 on a 540x960 window, more on denser screens.
   const float scale = std::max(1.0f, static_cast<float>(window_.drawableHeight()) / 800.0f);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "apps/game/platform.h"
+#include "apps/game/tap_input_source.h"
 #include "engine/core/engine.h"
 #include "engine/input/input_system.h"
 #include "engine/input/sdl_input_source.h"
@@ -21,7 +22,7 @@ namespace game_app {
 // as PNG, and the platform asks to quit. Development builds draw the developer overlay on top.
 class WindowPlatform : public Platform {
  public:
-  WindowPlatform(const engine::GlWindowSettings& settings, std::string screenshotFile, int screenshotFrame);
+  WindowPlatform(const engine::GlWindowSettings& settings, std::string screenshotFile, int screenshotFrame, int tapFrame);
   ~WindowPlatform() override;
   double Now() const override;
   bool quitRequested() const override { return source_.quitRequested() || screenshotDone_; }
@@ -34,6 +35,7 @@ class WindowPlatform : public Platform {
 
   engine::GlWindow window_;
   engine::SdlInputSource source_;
+  TapInputSource tapSource_;
   engine::InputSystem input_;
   engine::GlRenderBackend backend_;
   engine::RenderPipeline pipeline_;

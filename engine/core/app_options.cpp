@@ -116,6 +116,8 @@ const AppOptions& AppOptions::Parse(int argc, const char* const* argv) {
       if (const auto value = reader.Value()) options.remoteConfigFile = *value;
     } else if (name == "--fps-log") {
       reader.ReadPositive(options.fpsLogSeconds);
+    } else if (name == "--tap") {
+      reader.ReadPositive(options.tapFrame);
     } else if (name == "--safe-area") {
       reader.ReadInsets(options.safeAreaInsets);
     } else {

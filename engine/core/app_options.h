@@ -14,6 +14,7 @@ struct AppOptions {
   std::string screenshotFile;    // write frame `frames` (or 1) as a PNG here, then quit
   std::string remoteConfigFile;  // the publisher's remote configuration, read from this JSON file
   int fpsLogSeconds = 0;         // log the mean frame rate every this many seconds; 0: never
+  int tapFrame = 0;              // a finger pressed at the screen's centre in this frame, lifted in the next; 0: none
   // Pixels of the window kept out of the safe area, to try layouts for notched phones on the
   // desktop: "--safe-area L,T,R,B".
   struct Insets {

@@ -35,6 +35,7 @@ void Engine::Shutdown() {
   routines_.clear();
   invocations_.clear();
   pendingLoads_.clear();
+  pendingUnloads_.clear();
 }
 
 Engine& Engine::Current() {
@@ -359,7 +360,20 @@ std::shared_ptr<SceneLoadOperation> Engine::LoadScene(std::string name, LoadScen
   return operation;
 }
 
+std::shared_ptr<SceneUnloadOperation> Engine::UnloadSceneAsync(Scene& scene) {
+  auto operation = std::make_shared<SceneUnloadOperation>();
+  operation->scene = &scene;
+  pendingUnloads_.push_back(operation);
+  return operation;
+}
+
 void Engine::ProcessSceneLoads() {
+  auto unloads = std::move(pendingUnloads_);
+  pendingUnloads_.clear();
+  for (auto& operation : unloads) {
+    if (operation->scene->loaded_) UnloadScene(*operation->scene);
+    operation->isDone = true;
+  }
   auto loads = std::move(pendingLoads_);
   pendingLoads_.clear();
   for (auto& operation : loads) CompleteSceneLoad(*operation);
@@ -396,6 +410,7 @@ void Engine::UnloadScene(Scene& scene) {
     if (object->scene_ == &scene && !object->destroyed() && object->transform_->parent_ == nullptr)
       DestroyObjectNow(*object);
   scene.loaded_ = false;
+  sceneUnloaded.Invoke(scene);
   if (activeScene_ == &scene) {
     activeScene_ = nullptr;
     for (auto& other : scenes_)

@@ -66,8 +66,12 @@ class Engine {
   // Done at the start of a later frame. Single mode destroys every object not kept across loads.
   std::shared_ptr<SceneLoadOperation> LoadScene(std::string name, LoadSceneMode mode = LoadSceneMode::Single);
   void UnloadScene(Scene& scene);
+  // Done at the start of a later frame, with the loads due; a scene already unloaded by then is
+  // left alone.
+  std::shared_ptr<SceneUnloadOperation> UnloadSceneAsync(Scene& scene);
   void DontDestroyOnLoad(GameObject& object);
   Event<Scene&, LoadSceneMode> sceneLoaded;
+  Event<Scene&> sceneUnloaded;
 
   // Objects.
   const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
@@ -188,6 +192,7 @@ class Engine {
   int nextSceneHandle_ = 1;
   std::unordered_map<std::string, std::function<void(Scene&)>> sceneBuilders_;
   std::vector<std::shared_ptr<SceneLoadOperation>> pendingLoads_;
+  std::vector<std::shared_ptr<SceneUnloadOperation>> pendingUnloads_;
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   // Enabled components per hook, in enable order; a component leaves a list when it is disabled or

@@ -38,4 +38,10 @@ struct SceneLoadOperation {
   std::function<void(SceneLoadOperation&)> completed;
 };
 
+// A scene unload in flight: the scene's objects go at the start of a later frame.
+struct SceneUnloadOperation {
+  Scene* scene = nullptr;
+  bool isDone = false;
+};
+
 }  // namespace engine

@@ -14,6 +14,7 @@ class NullRenderBackend final : public RenderBackend {
     int triangles = 0;
     int uiDrawCalls = 0;  // also counted in drawCalls
     int uiQuads = 0;
+    int blits = 0;  // also counted in drawCalls
   };
 
   int screenWidth() const override;
@@ -21,6 +22,10 @@ class NullRenderBackend final : public RenderBackend {
   void BeginFrame(const FrameEnvironment& environment) override;
   void DrawPass(const CameraPass& pass) override;
   void DrawUi(const UiDrawList& list) override;
+  void Blit(const BlitCommand&) override {
+    ++counts_.blits;
+    ++counts_.drawCalls;
+  }
   void EndFrame() override {}
 
   // What the last frame asked for.

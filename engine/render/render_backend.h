@@ -10,6 +10,7 @@
 #include "engine/math/matrix4x4.h"
 #include "engine/math/vector3.h"
 #include "engine/render/camera.h"
+#include "engine/render/image_effect.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/ui_draw_list.h"
@@ -26,6 +27,11 @@ struct FrameEnvironment {
   float fogStartDistance = 0.0f;
   float fogEndDistance = 300.0f;
   Color skyColor{0.5f, 0.7f, 0.95f, 1.0f};
+  bool skyGradient = false;  // the rest of the sky below: see RenderSettings
+  Color skyHorizonColor;
+  Color backdropColor;
+  float cloudiness = 0.0f;
+  float backdropSeed = 0.0f;
   Vector3 lightDirection{0.0f, -1.0f, 0.0f};  // the way the light travels, unit length
   Color lightColor = Color::black;             // zero without a light
 };
@@ -66,6 +72,8 @@ struct CameraPass {
   Matrix4x4 projection;
   std::span<const DrawItem> items;
   std::span<const DrawBatch> batches;
+  // Opaque shaders write 1 - "_Blur" into alpha, for the motion blur's mask.
+  bool writeBlurMask = false;
 };
 
 class RenderBackend {
@@ -78,6 +86,8 @@ class RenderBackend {
   virtual void DrawPass(const CameraPass& pass) = 0;
   // The UI over the finished 3D view, once per frame after the last camera; one call per command.
   virtual void DrawUi(const UiDrawList& list) { (void)list; }
+  // An image effect's full-screen pass.
+  virtual void Blit(const BlitCommand& command) { (void)command; }
   virtual void EndFrame() = 0;
 };
 

@@ -21,6 +21,8 @@ namespace {
 
 constexpr int kMaxInstancesPerBatch = 256;
 constexpr size_t kTypicalItems = 512;
+// A camera drawn for its image effects keeps the screen's edge smoothing.
+constexpr int kCameraImageSamples = 4;
 
 std::shared_ptr<Material> DefaultMaterial(const char* shader) {
   auto material = std::make_shared<Material>(shader);
@@ -107,6 +109,7 @@ void RenderPipeline::Render() {
     stats_.uiDrawCalls = static_cast<int>(list.commands.size());
     stats_.drawCalls += stats_.uiDrawCalls;
   }
+  stats_.drawCalls += stats_.blits;
   backend_.EndFrame();
   DebugLines::Expire(time.time);
 }
@@ -179,6 +182,11 @@ FrameEnvironment RenderPipeline::Environment() const {
   environment.fogStartDistance = settings.fogStartDistance;
   environment.fogEndDistance = settings.fogEndDistance;
   environment.skyColor = settings.skyboxColor;
+  environment.skyGradient = settings.skyGradient;
+  environment.skyHorizonColor = settings.skyHorizonColor;
+  environment.backdropColor = settings.backdropColor;
+  environment.cloudiness = settings.cloudiness;
+  environment.backdropSeed = settings.backdropSeed;
   if (light_ != nullptr) {
     environment.lightDirection = light_->transform().forward().Normalized();
     environment.lightColor = light_->color() * light_->intensity();
@@ -295,12 +303,44 @@ void RenderPipeline::DrawCamera(const CameraEntry& entry, const FrameEnvironment
   SortAndBatch();
   pass.items = items_;
   pass.batches = batches_;
-  backend_.DrawPass(pass);
+
+  effects_.clear();
+  camera.gameObject().GetComponents(effects_);
+  std::erase_if(effects_, [](const ImageEffect* effect) { return !effect->isActiveAndEnabled() || !effect->WantsImage(); });
+  if (effects_.empty()) {
+    backend_.DrawPass(pass);
+  } else {
+    const std::shared_ptr<RenderTexture> finalTarget = pass.target;
+    std::shared_ptr<RenderTexture> source =
+        temporaries_.GetTemporary(pass.width, pass.height, 16, FilterMode::Bilinear, "CameraImage", kCameraImageSamples);
+    pass.target = source;
+    pass.writeBlurMask = true;
+    backend_.DrawPass(pass);
+    pass.target = finalTarget;
+    RunImageEffects(pass, source);
+    temporaries_.ReleaseTemporary(source);
+  }
 
   ++stats_.cameras;
   stats_.drawCalls += static_cast<int>(batches_.size());
   stats_.drawnItems += static_cast<int>(items_.size());
   stats_.culledItems += culled;
+}
+
+void RenderPipeline::RunImageEffects(const CameraPass& pass, const std::shared_ptr<RenderTexture>& source) {
+  ImageEffectContext context(backend_, temporaries_, stats_.blits);
+  context.view = pass.view;
+  context.projection = pass.projection;
+  std::shared_ptr<RenderTexture> current = source;
+  for (size_t i = 0; i < effects_.size(); ++i) {
+    const bool last = i + 1 == effects_.size();
+    std::shared_ptr<RenderTexture> destination =
+        last ? pass.target : temporaries_.GetTemporary(pass.width, pass.height, 0, FilterMode::Bilinear, "EffectImage");
+    ImageEffect* effect = effects_[i];
+    Engine::Guard(*effect, "OnRenderImage", [&] { effect->OnRenderImage(current, destination, context); });
+    if (current != source) temporaries_.ReleaseTemporary(current);
+    current = destination;
+  }
 }
 
 void RenderPipeline::SortAndBatch() {

@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/render/image_effect.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/pose_interpolation.h"
 #include "engine/render/render_backend.h"
@@ -31,6 +32,7 @@ struct RenderStats {
   int cameras = 0;
   int drawCalls = 0;  // batches over every camera, and the UI's
   int uiDrawCalls = 0;
+  int blits = 0;  // image effects' full-screen passes, also in drawCalls
   int drawnItems = 0;
   int culledItems = 0;
 };
@@ -65,6 +67,8 @@ class RenderPipeline {
   const Matrix4x4* CorrectionFor(const Transform& transform) const;
   FrameEnvironment Environment() const;
   void DrawCamera(const CameraEntry& entry, const FrameEnvironment& environment);
+  // Runs the camera's active image effects from `source` to the camera's own target.
+  void RunImageEffects(const CameraPass& pass, const std::shared_ptr<RenderTexture>& source);
   bool Visible(const Camera& camera, const Vector3& cameraPosition, const Vector3& forward, int layer,
                const Bounds& bounds) const;
   // A static mesh comes with its owner, a dynamic one without.
@@ -98,6 +102,8 @@ class RenderPipeline {
   std::vector<Particle> particleScratch_;
   std::shared_ptr<Material> transparentMaterial_;
   std::shared_ptr<Material> linesMaterial_;
+  std::vector<ImageEffect*> effects_;
+  RenderTexturePool temporaries_;
 };
 
 }  // namespace engine

@@ -17,8 +17,17 @@ struct RenderSettings {
   float fogDensity = 0.01f;
   float fogStartDistance = 0.0f;
   float fogEndDistance = 300.0f;
-  // Our sky is one plain colour; levels name it as their sky.
+  // The sky straight up; levels name it as their sky. Without `skyGradient` the sky is this one
+  // colour.
   Color skyboxColor{0.5f, 0.7f, 0.95f, 1.0f};
+  // A dressed level's sky: from `skyboxColor` overhead to `skyHorizonColor` at the horizon, the sun
+  // disc in the light's direction, clouds (`cloudiness` 0..1 of the sky) and a distant range of
+  // hills in `backdropColor`, shaped by `backdropSeed`.
+  bool skyGradient = false;
+  Color skyHorizonColor{0.85f, 0.91f, 0.97f, 1.0f};
+  Color backdropColor{0.45f, 0.55f, 0.62f, 1.0f};
+  float cloudiness = 0.4f;
+  float backdropSeed = 0.0f;
   // Resource path of the reflection cube map; empty: the sky's own.
   std::string customReflection;
 

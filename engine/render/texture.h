@@ -21,7 +21,13 @@ struct Texture {
   }
 };
 
-// A texture a camera draws into (preview scenes shown in the UI).
-struct RenderTexture : Texture {};
+enum class FilterMode { Point, Bilinear };
+
+// A texture a camera or an image effect draws into (preview scenes shown in the UI, blur targets).
+struct RenderTexture : Texture {
+  int depthBits = 16;    // 0: colour only
+  int antiAliasing = 1;  // samples per pixel; more than one draws multisampled, then resolves
+  FilterMode filterMode = FilterMode::Bilinear;
+};
 
 }  // namespace engine

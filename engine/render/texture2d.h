@@ -12,7 +12,6 @@
 
 namespace engine {
 
-enum class FilterMode { Point, Bilinear };
 enum class TextureWrapMode { Repeat, Clamp };
 
 struct Texture2D : Texture {

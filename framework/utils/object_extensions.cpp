@@ -7,6 +7,11 @@
 #include "engine/core/string_format.h"
 
 namespace framework {
+
+void SetObjectsActive(const std::vector<engine::Ref<engine::GameObject>>& objects, bool active) {
+  for (const engine::Ref<engine::GameObject>& object : objects)
+    if (object != nullptr) object->SetActive(active);
+}
 namespace {
 
 void ForSubtree(engine::GameObject& object, const std::function<void(engine::GameObject&)>& visit) {

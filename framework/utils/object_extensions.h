@@ -9,6 +9,9 @@
 
 namespace framework {
 
+// Sets each object that is still there active or inactive.
+void SetObjectsActive(const std::vector<engine::Ref<engine::GameObject>>& objects, bool active);
+
 // Fills `result` with the object's first T when it is null or destroyed; otherwise leaves it.
 template <typename T>
 void GetComponentIfNull(const engine::GameObject& object, engine::Ref<T>& result) {

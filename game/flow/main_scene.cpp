@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/layers.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/pose_interpolation.h"
@@ -14,6 +15,7 @@
 #include "game/progression/ingame_ads/ingame_ads_controller.h"
 #include "game/ui/main/main_ui.h"
 #include "game/ui/recording_window_controller.h"
+#include "game/ui/render_scenes/preview_scenes.h"
 
 namespace game {
 namespace {
@@ -33,10 +35,17 @@ class MainSceneWindows final : public engine::Component {
 void BuildMainSceneWorld(engine::Scene&) {
   engine::GameObject* camera = engine::GameObject::Create("MainCamera");
   camera->SetTag("MainCamera");
-  camera->AddComponent<engine::Camera>();
+  auto* cameraComponent = camera->AddComponent<engine::Camera>();
+  // The preview scenes' layers are filmed by their own cameras only.
+  cameraComponent->SetCullingMask(engine::LayerMask::All &
+                                  ~engine::LayerMask::GetMask({"PitstopRender", "GarageRender"}));
   camera->AddComponent<engine::PoseInterpolation>();  // the follow camera moves in physics steps
   camera->AddComponent<CameraAnimator>();
-  camera->AddComponent<CameraBlur>();
+  auto* blur = camera->AddComponent<CameraBlur>();
+  blur->motionBlur = camera->AddComponent<CameraMotionBlur>();
+  blur->motionBlur->SetEnabled(false);  // until the race start reads the camera tuning
+  blur->radialBlur = camera->AddComponent<RadialBlur_2>();
+  blur->radialBlur->SetEffectPower(0.0f);
   engine::GameObject* sun = engine::GameObject::Create("Sun");
   sun->AddComponent<engine::Light>();
   sun->transform().SetRotation(engine::Quaternion::Euler(50.0f, 30.0f, 0.0f));
@@ -53,6 +62,7 @@ void BuildMainScene(engine::Scene& scene) {
 void RegisterMainScene() {
   RegisterRaceComponents();
   RegisterMainUiComponents();
+  RegisterRenderScenes();
   engine::Engine::Current().RegisterSceneBuilder(kMainSceneName, BuildMainScene);
 }
 

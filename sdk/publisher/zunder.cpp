@@ -183,6 +183,10 @@ void Zunder::ShowRewarded(std::string_view placement, std::function<void(bool)> 
   EnsureHooked(state);
   state.standIn.rewardedShown.emplace_back(placement);
   const bool result = IsRewardedAvailable(placement) && !state.standIn.settings.adverts.rewardedFails;
+  if (result && state.standIn.presenter != nullptr) {
+    state.standIn.presenter->Play(AdvertKind::Rewarded, placement, std::move(onClosed));
+    return;
+  }
   const int frames = std::max(1, state.standIn.settings.rewardedDelayFrames);
   state.rewarded.push_back({frames, result, std::move(onClosed)});
 }
@@ -198,6 +202,7 @@ void Zunder::ShowInterstitial(std::string_view placement) {
     return;
   }
   standIn.interstitialsShown.emplace_back(placement);
+  if (standIn.presenter != nullptr) standIn.presenter->Play(AdvertKind::Interstitial, placement, nullptr);
 }
 
 void Zunder::SoftCurrencyIncome(int amount, int before, std::string_view source) {

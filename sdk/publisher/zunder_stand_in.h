@@ -1,7 +1,9 @@
 #pragma once
 // The stand-in's behaviour settings and its record of what the game asked for.
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/serialize/json_text.h"
@@ -28,6 +30,18 @@ struct ZunderAdvertSwitches {
   }
 };
 
+enum class AdvertKind { Rewarded, Interstitial };
+
+// Plays adverts on screen (the game's own advert window). The stand-in hands it every advert that
+// is available and does not fail; `onClosed` (null for an interstitial) must run on a later frame
+// with true only for a rewarded advert watched to its end. Without one, rewarded adverts answer
+// after `rewardedDelayFrames` and interstitials are only recorded (headless runs and tests).
+class IAdvertPresenter {
+ public:
+  virtual ~IAdvertPresenter() = default;
+  virtual void Play(AdvertKind kind, std::string_view placement, std::function<void(bool)> onClosed) = 0;
+};
+
 struct ZunderStandInSettings {
   // Frames after Initialize until ready; 0: at once; negative: never (the game waits 8 s).
   int framesUntilReady = 1;
@@ -48,6 +62,7 @@ struct ZunderStandIn {
   std::vector<engine::Json> analytics;
   std::vector<std::string> interstitialsShown;  // placements of the interstitials that played
   std::vector<std::string> rewardedShown;
+  IAdvertPresenter* presenter = nullptr;  // set and cleared by the presenter itself
   int rateAppRequests = 0;
   int consentRevocations = 0;
 };

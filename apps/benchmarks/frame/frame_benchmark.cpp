@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@
 #include "framework/utils/static_instances.h"
 #include "game/data/catalogues/levels_config.h"
 #include "game/data/the.h"
+#include "game/flow/camera/camera_blur.h"
 #include "game/flow/flow_session.h"
 #include "game/flow/level/race_phase.h"
 #include "game/race/cars/player_car_actor.h"
@@ -139,7 +141,17 @@ RunFigures Run(int levelIndex, double seconds, uint32_t seed) {
       if (car == game::PlayerCarActor::Current()) respawned = true;
     });
     // The finger goes down afresh when the race starts, as after a respawn.
-    auto onRaceStart = events.RaceStarted.Subscribe([&] { respawned = true; });
+    const char* effectsSwitch = std::getenv("RACE_BENCH_EFFECTS");
+    const bool effectsOn = effectsSwitch == nullptr || std::string_view(effectsSwitch) != "0";
+    auto onRaceStart = events.RaceStarted.Subscribe([&] {
+      respawned = true;
+      // Every effect on, whatever the device tier says: the motion blur and the radial blur
+      // (RACE_BENCH_EFFECTS=0: as the device tier leaves them).
+      if (game::CameraBlur* blur = game::CameraBlur::Current(); blur != nullptr && effectsOn) {
+        blur->SetEnabled(true);
+        if (blur->radialBlur) blur->radialBlur->SetEffectPower(1.0f);
+      }
+    });
     bool levelStarted = false;
     auto onLevel = events.LevelStarting.Subscribe([&](int) { levelStarted = true; });
     {

@@ -62,10 +62,12 @@ GlProgram::GlProgram(ShaderId id, std::string& error) {
   fogColor = glGetUniformLocation(program_, "u_fogColor");
   fogParams = glGetUniformLocation(program_, "u_fogParams");
   skyColor = glGetUniformLocation(program_, "u_skyColor");
+  blurMask = glGetUniformLocation(program_, "u_blurMask");
 
   // Every name any shader declares; those a program lacks (location -1) are dropped.
   using K = UniformBinding::Kind;
   Bind("_Color", K::Vector, {1.0f, 1.0f, 1.0f, 1.0f});
+  Bind("_Blur", K::Float, {});
   Bind("_MainTex_ST", K::Vector, {1.0f, 1.0f, 0.0f, 0.0f});
   Bind("_MainTex", K::Texture, {});
   Bind("_RaceTrackShadowMap", K::Texture, {});

@@ -36,7 +36,7 @@ class GlProgram {
   const std::vector<UniformBinding>& bindings() const { return bindings_; }
 
   GLint viewProjection = -1, cameraPosition = -1, lightDirection = -1, lightColor = -1, ambient = -1,
-        fogColor = -1, fogParams = -1, skyColor = -1;
+        fogColor = -1, fogParams = -1, skyColor = -1, blurMask = -1;
 
  private:
   void Bind(const char* name, UniformBinding::Kind kind, Vector4 fallback);

@@ -43,6 +43,9 @@ GlRenderBackend::GlRenderBackend(GlWindow& window) : window_(window) {
     programs_[static_cast<size_t>(i)] = std::move(program);
   }
   ui_ = std::make_unique<GlUiRenderer>();
+  blitter_ = std::make_unique<GlBlitter>();
+  sky_ = std::make_unique<GlSky>();
+  screenSamples_ = std::min(kScreenSamples, GlResources::MaxSamples());
   GLint maxTexture = 0;
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTexture);
   GlobalShaderValues::SetMaxTextureWidth(maxTexture);
@@ -51,6 +54,9 @@ GlRenderBackend::GlRenderBackend(GlWindow& window) : window_(window) {
 
 GlRenderBackend::~GlRenderBackend() {
   ui_.reset();
+  blitter_.reset();
+  sky_.reset();
+  FreeScreenBuffers();
   for (auto& program : programs_) program.reset();
   resources_.reset();
   glDeleteBuffers(1, &instanceBuffer_);
@@ -58,6 +64,8 @@ GlRenderBackend::~GlRenderBackend() {
 
 void GlRenderBackend::BeginFrame(const FrameEnvironment& environment) {
   environment_ = environment;
+  screenClearedThisFrame_ = false;
+  screenMode_ = ScreenMode::Unused;
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   // Meshes wind clockwise as the camera sees their front.
@@ -98,6 +106,7 @@ void GlRenderBackend::UseProgram(const GlProgram& program, const CameraPass& pas
   glUniform3f(program.fogColor, e.fogColor.r, e.fogColor.g, e.fogColor.b);
   glUniform4f(program.fogParams, FogModeValue(e.fogMode), e.fogDensity, e.fogStartDistance, e.fogEndDistance);
   glUniform3f(program.skyColor, e.skyColor.r, e.skyColor.g, e.skyColor.b);
+  glUniform1f(program.blurMask, pass.writeBlurMask ? 1.0f : 0.0f);
 }
 
 void GlRenderBackend::SetMaterial(const GlProgram& program, const DrawItem& item) {
@@ -119,8 +128,90 @@ void GlRenderBackend::SetMaterial(const GlProgram& program, const DrawItem& item
   }
 }
 
+GLuint GlRenderBackend::ScreenFramebuffer(ScreenUse use) {
+  if (screenSamples_ <= 1) return 0;
+  if (screenMode_ == ScreenMode::Unused) {
+    // A frame whose first screen drawing covers it whole (an image effect's last pass, already
+    // smoothed in its own texture) draws straight into the window's buffer, and so does the rest.
+    screenMode_ = use == ScreenUse::Overwrites ? ScreenMode::Direct : ScreenMode::Multisampled;
+  }
+  if (screenMode_ == ScreenMode::Direct) return 0;
+  screenPending_ = true;
+  const int width = screenWidth(), height = screenHeight();
+  if (screenFramebuffer_ != 0 && screenBufferWidth_ == width && screenBufferHeight_ == height) {
+    if (!screenClearedThisFrame_ && use != ScreenUse::ClearsAll) ClearScreenBuffer();
+    screenClearedThisFrame_ = true;
+    return screenFramebuffer_;
+  }
+  FreeScreenBuffers();
+  screenBufferWidth_ = width;
+  screenBufferHeight_ = height;
+  glGenRenderbuffers(1, &screenColor_);
+  glBindRenderbuffer(GL_RENDERBUFFER, screenColor_);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, screenSamples_, GL_RGBA8, width, height);
+  glGenRenderbuffers(1, &screenDepth_);
+  glBindRenderbuffer(GL_RENDERBUFFER, screenDepth_);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, screenSamples_, GL_DEPTH_COMPONENT24, width, height);
+  glGenFramebuffers(1, &screenFramebuffer_);
+  glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer_);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, screenColor_);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, screenDepth_);
+  // Samples resolve only into a buffer of the same format, which the window's may not be (no
+  // alpha, 565 on phones): they go through one of ours, then on to the window's.
+  glGenRenderbuffers(1, &resolveColor_);
+  glBindRenderbuffer(GL_RENDERBUFFER, resolveColor_);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+  glGenFramebuffers(1, &resolveFramebuffer_);
+  glBindFramebuffer(GL_FRAMEBUFFER, resolveFramebuffer_);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, resolveColor_);
+  ClearScreenBuffer();
+  return screenFramebuffer_;
+}
+
+// Black where no camera draws, as on the window's own buffer.
+void GlRenderBackend::ClearScreenBuffer() {
+  screenClearedThisFrame_ = true;
+  glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer_);
+  glViewport(0, 0, screenBufferWidth_, screenBufferHeight_);
+  glDepthMask(GL_TRUE);
+  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+  glClearDepthf(1.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void GlRenderBackend::FreeScreenBuffers() {
+  if (screenFramebuffer_ == 0) return;
+  glDeleteFramebuffers(1, &screenFramebuffer_);
+  glDeleteRenderbuffers(1, &screenColor_);
+  glDeleteRenderbuffers(1, &screenDepth_);
+  glDeleteFramebuffers(1, &resolveFramebuffer_);
+  glDeleteRenderbuffers(1, &resolveColor_);
+  screenFramebuffer_ = screenColor_ = screenDepth_ = resolveFramebuffer_ = resolveColor_ = 0;
+}
+
+void GlRenderBackend::ResolveScreen() const {
+  if (!screenPending_) return;
+  screenPending_ = false;
+  const int w = screenBufferWidth_, h = screenBufferHeight_;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, screenFramebuffer_);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFramebuffer_);
+  glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, resolveFramebuffer_);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
 void GlRenderBackend::DrawPass(const CameraPass& pass) {
-  glBindFramebuffer(GL_FRAMEBUFFER, pass.target != nullptr ? resources_->Framebuffer(pass.target) : 0);
+  DrawPassContents(pass);
+  if (pass.target != nullptr) resources_->Resolve(pass.target);
+}
+
+void GlRenderBackend::DrawPassContents(const CameraPass& pass) {
+  const bool clearsAll = pass.clearFlags == CameraClearFlags::Skybox || pass.clearFlags == CameraClearFlags::SolidColor;
+  glBindFramebuffer(GL_FRAMEBUFFER, pass.target != nullptr
+                                        ? resources_->Framebuffer(pass.target)
+                                        : ScreenFramebuffer(clearsAll ? ScreenUse::ClearsAll : ScreenUse::Draws));
   glViewport(0, 0, pass.width, pass.height);
   GLbitfield clear = 0;
   if (pass.clearFlags == CameraClearFlags::Skybox || pass.clearFlags == CameraClearFlags::SolidColor) {
@@ -133,7 +224,11 @@ void GlRenderBackend::DrawPass(const CameraPass& pass) {
     clear |= GL_DEPTH_BUFFER_BIT;
   }
   if (clear != 0) glClear(clear);
-  if (pass.batches.empty()) return;
+  bool skyToDraw = pass.clearFlags == CameraClearFlags::Skybox && environment_.skyGradient;
+  if (pass.batches.empty()) {
+    if (skyToDraw) sky_->Draw(pass, environment_);
+    return;
+  }
 
   // Every item's model matrix, in item order: a batch reads its run of them as instances.
   instances_.clear();
@@ -146,6 +241,12 @@ void GlRenderBackend::DrawPass(const CameraPass& pass) {
   const Material* currentMaterial = nullptr;
   for (const DrawBatch& batch : pass.batches) {
     const DrawItem& item = pass.items[static_cast<size_t>(batch.first)];
+    // The sky after the opaque items, before what is blended over it.
+    if (skyToDraw && item.queue == RenderQueue::Transparent) {
+      sky_->Draw(pass, environment_);
+      skyToDraw = false;
+      currentShader = -1;
+    }
     const GlProgram& program = *programs_[item.shader];
     if (item.shader != currentShader) {
       currentShader = item.shader;
@@ -170,22 +271,55 @@ void GlRenderBackend::DrawPass(const CameraPass& pass) {
     glDrawElementsInstanced(mode, mesh.indexCount, GL_UNSIGNED_INT, nullptr, batch.count);
   }
   glBindVertexArray(0);
+  if (skyToDraw) sky_->Draw(pass, environment_);
 }
 
-void GlRenderBackend::DrawUi(const UiDrawList& list) { ui_->Draw(list, *resources_, screenWidth(), screenHeight()); }
+void GlRenderBackend::Blit(const BlitCommand& command) {
+  const GLuint screen = command.destination == nullptr ? ScreenFramebuffer(ScreenUse::Overwrites) : 0;
+  blitter_->Blit(command, *resources_, screen, screenWidth(), screenHeight());
+  if (command.destination != nullptr) resources_->Resolve(command.destination);
+}
+
+void GlRenderBackend::DrawUi(const UiDrawList& list) {
+  ResolveScreen();  // the UI needs no multisampling
+  ui_->Draw(list, *resources_, screenWidth(), screenHeight());
+}
 
 void GlRenderBackend::EndFrame() {
+  ResolveScreen();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   if (++frames_ % kSweepInterval == 0) resources_->Sweep();
 }
 
-void GlRenderBackend::ReadScreen(std::vector<Color32>& pixels, int& width, int& height) const {
-  width = window_.drawableWidth();
-  height = window_.drawableHeight();
+namespace {
+
+void ReadFramebuffer(GLuint framebuffer, int width, int height, std::vector<Color32>& pixels) {
   pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+}  // namespace
+
+void GlRenderBackend::ReadScreen(std::vector<Color32>& pixels, int& width, int& height) const {
+  ResolveScreen();
+  width = window_.drawableWidth();
+  height = window_.drawableHeight();
+  ReadFramebuffer(0, width, height, pixels);
+}
+
+void GlRenderBackend::ReadTexture(const std::shared_ptr<RenderTexture>& texture, std::vector<Color32>& pixels,
+                                  int& width, int& height) const {
+  const GLuint framebuffer = texture != nullptr ? resources_->FindFramebuffer(*texture) : 0;
+  width = framebuffer != 0 ? texture->width : 0;
+  height = framebuffer != 0 ? texture->height : 0;
+  if (framebuffer == 0) {
+    pixels.clear();
+    return;
+  }
+  ReadFramebuffer(framebuffer, width, height, pixels);
 }
 
 }  // namespace engine

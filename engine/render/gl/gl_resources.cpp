@@ -136,30 +136,78 @@ GLuint GlResources::Upload(const Texture2D& image, GpuTexture& gpu) {
 GlResources::GpuTarget& GlResources::Target(const std::shared_ptr<RenderTexture>& texture) {
   GpuTarget& target = targets_[texture.get()];
   const int width = std::max(texture->width, 1), height = std::max(texture->height, 1);
-  if (target.framebuffer != 0 && SameOwner(target.owner, texture) && target.width == width && target.height == height)
+  const bool withDepth = texture->depthBits > 0;
+  const int samples = std::clamp(texture->antiAliasing, 1, MaxSamples());
+  if (target.framebuffer != 0 && SameOwner(target.owner, texture) && target.width == width && target.height == height &&
+      target.withDepth == withDepth && target.filter == texture->filterMode && target.samples == samples)
     return target;
   Free(target);
   target.owner = texture;
   target.width = width;
   target.height = height;
+  target.withDepth = withDepth;
+  target.filter = texture->filterMode;
+  target.samples = samples;
   glGenTextures(1, &target.color);
   glBindTexture(GL_TEXTURE_2D, target.color);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-  SetFilter(FilterMode::Bilinear, false);
+  SetFilter(texture->filterMode, false);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glGenRenderbuffers(1, &target.depth);
-  glBindRenderbuffer(GL_RENDERBUFFER, target.depth);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, width, height);
-  glGenFramebuffers(1, &target.framebuffer);
-  glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+  GLuint textureFramebuffer = 0;
+  glGenFramebuffers(1, &textureFramebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, textureFramebuffer);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.color, 0);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, target.depth);
+  if (samples > 1) {
+    target.resolveFramebuffer = textureFramebuffer;
+    glGenRenderbuffers(1, &target.samplesColor);
+    glBindRenderbuffer(GL_RENDERBUFFER, target.samplesColor);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
+    glGenFramebuffers(1, &target.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, target.samplesColor);
+  } else {
+    target.framebuffer = textureFramebuffer;
+  }
+  if (withDepth) {
+    glGenRenderbuffers(1, &target.depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, target.depth);
+    if (samples > 1) {
+      glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT16, width, height);
+    } else {
+      glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, width, height);
+    }
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, target.depth);
+  }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   return target;
 }
 
 GLuint GlResources::Framebuffer(const std::shared_ptr<RenderTexture>& target) { return Target(target).framebuffer; }
+
+GLuint GlResources::FindFramebuffer(const RenderTexture& target) const {
+  auto it = targets_.find(&target);
+  if (it == targets_.end() || it->second.owner.expired()) return 0;
+  return it->second.resolveFramebuffer != 0 ? it->second.resolveFramebuffer : it->second.framebuffer;
+}
+
+void GlResources::Resolve(const std::shared_ptr<RenderTexture>& texture) {
+  const GpuTarget& target = Target(texture);
+  if (target.resolveFramebuffer == 0) return;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, target.framebuffer);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.resolveFramebuffer);
+  glBlitFramebuffer(0, 0, target.width, target.height, 0, 0, target.width, target.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+int GlResources::MaxSamples() {
+  static const int samples = [] {
+    GLint value = 1;
+    glGetIntegerv(GL_MAX_SAMPLES, &value);
+    return std::max(static_cast<int>(value), 1);
+  }();
+  return samples;
+}
 
 void GlResources::Free(GpuMesh& gpu) {
   glDeleteVertexArrays(1, &gpu.vao);
@@ -171,8 +219,10 @@ void GlResources::Free(GpuMesh& gpu) {
 void GlResources::Free(GpuTarget& target) {
   if (target.framebuffer == 0) return;
   glDeleteFramebuffers(1, &target.framebuffer);
+  if (target.resolveFramebuffer != 0) glDeleteFramebuffers(1, &target.resolveFramebuffer);
+  if (target.samplesColor != 0) glDeleteRenderbuffers(1, &target.samplesColor);
   glDeleteTextures(1, &target.color);
-  glDeleteRenderbuffers(1, &target.depth);
+  if (target.depth != 0) glDeleteRenderbuffers(1, &target.depth);
   target = GpuTarget{};
 }
 

@@ -43,6 +43,13 @@ class GlResources {
   GLuint Texture(const engine::Texture* texture);
   // The framebuffer of a render texture, made or remade to its size.
   GLuint Framebuffer(const std::shared_ptr<RenderTexture>& target);
+  // Its framebuffer when a camera has drawn into it; 0 otherwise. For a multisampled texture the
+  // resolved one.
+  GLuint FindFramebuffer(const RenderTexture& target) const;
+  // Resolves a multisampled texture's samples into the texture after drawing; nothing otherwise.
+  void Resolve(const std::shared_ptr<RenderTexture>& target);
+  // The largest sample count the device takes (1: no multisampling).
+  static int MaxSamples();
 
   void Sweep();
 
@@ -54,11 +61,16 @@ class GlResources {
     uint64_t serial = 0;  // for textures known by address only
   };
   struct GpuTarget {
-    GLuint framebuffer = 0;
+    GLuint framebuffer = 0;  // drawn into: the multisampled one when there is one
     GLuint color = 0;
     GLuint depth = 0;
+    GLuint resolveFramebuffer = 0;  // the texture's own, for a multisampled target
+    GLuint samplesColor = 0;
+    int samples = 1;
     int width = 0;
     int height = 0;
+    bool withDepth = true;
+    FilterMode filter = FilterMode::Bilinear;
     std::weak_ptr<engine::Texture> owner;
   };
   struct Vertex {

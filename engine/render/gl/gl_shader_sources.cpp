@@ -43,7 +43,12 @@ uniform vec3 u_ambient;
 uniform vec3 u_fogColor;
 uniform vec4 u_fogParams;  // mode (0 off, 1 linear, 2 exponential, 3 exponential squared), density, start, end
 uniform vec3 u_skyColor;
+uniform float u_blurMask;  // 1 while drawing a picture for the motion blur
+uniform float _Blur;       // 1: kept out of the motion blur
 out vec4 fragColor;
+
+// Opaque pixels carry how much the motion blur may smear them in alpha.
+float OpaqueAlpha() { return u_blurMask > 0.5 ? 1.0 - _Blur : 1.0; }
 
 vec3 ApplyFog(vec3 color) {
   float mode = u_fogParams.x;
@@ -83,7 +88,7 @@ vec3 TrackShadow(vec3 albedo, float distanceAlongTrack) {
 constexpr const char* kLitMain = R"(
 void main() {
   vec4 albedo = Albedo();
-  fragColor = vec4(ApplyFog(Lit(albedo.rgb, normalize(v_normal))), 1.0);
+  fragColor = vec4(ApplyFog(Lit(albedo.rgb, normalize(v_normal))), OpaqueAlpha());
 }
 )";
 
@@ -121,7 +126,7 @@ void main() {
   float chequer = Chequer(along, across, _StartLineDistance) + Chequer(along, across, _FinishLineDistance);
   if (chequer != 0.0) surface = chequer > 0.0 ? vec3(0.92) : vec3(0.08);
   vec3 shaded = TrackShadow(surface, along);
-  fragColor = vec4(ApplyFog(Lit(shaded, normalize(v_normal))), 1.0);
+  fragColor = vec4(ApplyFog(Lit(shaded, normalize(v_normal))), OpaqueAlpha());
 }
 )";
 
@@ -145,20 +150,22 @@ vec3 SkyReflection(vec3 r) {
 }
 
 void main() {
-  vec4 albedo = Albedo();
+  // The vertex alpha marks the paint: lights, glass, grille and trim keep their own colours.
+  float paint = v_color.a;
+  vec3 albedo = mix(v_color.rgb, v_color.rgb * _Color.rgb, paint) * texture(_MainTex, v_uv).rgb;
   vec3 n = normalize(v_normal);
   vec3 view = normalize(v_worldPosition - u_cameraPosition);
   vec3 r = reflect(view, n);
-  vec3 base = TrackShadow(Lit(albedo.rgb, n), _RaceTrackShadowMapU);
+  vec3 base = TrackShadow(Lit(albedo, n), _RaceTrackShadowMapU);
   float fresnel = _Reflectivity + (1.0 - _Reflectivity) * pow(1.0 - max(dot(-view, n), 0.0), 5.0);
-  vec3 color = mix(base, SkyReflection(r), clamp(fresnel, 0.0, 1.0) * 0.8);
+  vec3 color = mix(base, SkyReflection(r), clamp(fresnel, 0.0, 1.0) * mix(0.3, 0.8, paint));
   color += u_lightColor * pow(max(dot(r, -u_lightDirection), 0.0), 48.0) * 0.6;
-  fragColor = vec4(ApplyFog(color), 1.0);
+  fragColor = vec4(ApplyFog(color), OpaqueAlpha());
 }
 )";
 
 constexpr const char* kUnlitMain = R"(
-void main() { fragColor = vec4(Albedo().rgb, 1.0); }
+void main() { fragColor = vec4(Albedo().rgb, OpaqueAlpha()); }
 )";
 
 constexpr const char* kTransparentMain = R"(

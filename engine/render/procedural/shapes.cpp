@@ -41,21 +41,56 @@ std::shared_ptr<Mesh> CylinderMesh(float radius, float height, int segments, Col
 }
 
 std::shared_ptr<Mesh> CarBodyMesh(const CarBodyShape& s) {
+  // Alpha 0: not painted.
+  auto fixed = [](Color32 c) { return Color32{c.r, c.g, c.b, 0}; };
+  const Color32 glass = fixed(kGlass), head = fixed(kHeadlight), tail = fixed(kTaillight);
+  const Color32 trim = fixed({38, 40, 44, 255}), grille = fixed({22, 23, 26, 255}), chrome = fixed({190, 194, 200, 255});
   MeshBuilder builder;
-  const float shellY = s.groundClearance + s.bodyHeight * 0.5f;
-  // The shell narrows a little toward its top, like a rounded flank.
-  builder.AddTaperedBox({0.0f, shellY, 0.0f}, {s.width, s.bodyHeight, s.length}, {0.94f, 0.97f}, kWhite, kWhite);
+  const float bottom = s.groundClearance;
+  const float lowerHeight = s.bodyHeight * 0.62f;
+  const float shoulderHeight = s.bodyHeight - lowerHeight;
+  const float top = bottom + s.bodyHeight;
+  // Lower shell, then the bevelled shoulder above it: narrower and shorter at its top edge.
+  builder.AddTaperedBox({0.0f, bottom + lowerHeight * 0.5f, 0.0f}, {s.width, lowerHeight, s.length}, {1.0f, 1.0f}, kWhite,
+                        kWhite);
+  builder.AddTaperedBox({0.0f, bottom + lowerHeight + shoulderHeight * 0.5f, 0.0f},
+                        {s.width, shoulderHeight, s.length * 0.985f}, {0.9f, 0.93f}, kWhite, kWhite);
+  // Wheel arches: flared, painted, over each axle, with a dark inner band.
+  for (float z : {s.axleZ, -s.axleZ}) {
+    const float archY = bottom + s.wheelRadius * 0.55f;
+    builder.AddTaperedBox({0.0f, archY + 0.09f, z}, {s.width + 0.1f, 0.22f, s.wheelRadius * 2.7f}, {0.97f, 0.8f}, kWhite,
+                          kWhite);
+    builder.AddBox({0.0f, archY - 0.04f, z}, {s.width + 0.11f, 0.05f, s.wheelRadius * 2.5f}, trim);
+  }
+  // Bumpers and a grille.
+  builder.AddBox({0.0f, bottom + 0.08f, s.length * 0.5f}, {s.width * 0.96f, 0.16f, 0.08f}, trim);
+  builder.AddBox({0.0f, bottom + 0.08f, -s.length * 0.5f}, {s.width * 0.96f, 0.16f, 0.08f}, trim);
+  builder.AddBox({0.0f, bottom + lowerHeight * 0.55f, s.length * 0.5f + 0.012f}, {s.width * 0.34f, lowerHeight * 0.42f, 0.03f},
+                 grille);
+  // Cabin: glass sides, painted roof.
   const float cabinLength = s.length * s.cabinLength;
   const float cabinZ = s.length * s.cabinOffset;
-  const float cabinY = s.groundClearance + s.bodyHeight + s.cabinHeight * 0.5f;
-  builder.AddTaperedBox({0.0f, cabinY, cabinZ}, {s.width * 0.86f, s.cabinHeight, cabinLength}, {0.84f, 0.62f}, kGlass,
+  const float cabinY = top + s.cabinHeight * 0.5f;
+  builder.AddTaperedBox({0.0f, cabinY, cabinZ}, {s.width * 0.84f, s.cabinHeight, cabinLength}, {0.84f, 0.6f}, glass,
                         kWhite);
-  const float lampY = s.groundClearance + s.bodyHeight * 0.62f;
-  const float lampX = s.width * 0.32f;
-  const Vector3 lampSize{s.width * 0.2f, s.bodyHeight * 0.22f, 0.04f};
+  // Lights: wide head lamps with a chrome rim, tail lamps joined by a dark strip.
+  const float lampY = bottom + lowerHeight + shoulderHeight * 0.15f;
+  const float lampX = s.width * 0.33f;
   for (float side : {-1.0f, 1.0f}) {
-    builder.AddBox({side * lampX, lampY, s.length * 0.5f + 0.01f}, lampSize, kHeadlight);
-    builder.AddBox({side * lampX, lampY, -s.length * 0.5f - 0.01f}, lampSize, kTaillight);
+    builder.AddBox({side * lampX, lampY, s.length * 0.5f + 0.015f}, {s.width * 0.24f, s.bodyHeight * 0.2f, 0.04f}, chrome);
+    builder.AddBox({side * lampX, lampY, s.length * 0.5f + 0.03f}, {s.width * 0.2f, s.bodyHeight * 0.15f, 0.03f}, head);
+    builder.AddBox({side * lampX, lampY, -s.length * 0.5f - 0.02f}, {s.width * 0.26f, s.bodyHeight * 0.17f, 0.04f}, tail);
+  }
+  builder.AddBox({0.0f, lampY, -s.length * 0.5f - 0.012f}, {s.width * 0.4f, s.bodyHeight * 0.1f, 0.03f}, trim);
+  // Fast cars: a lip on the boot, or a wing on two posts.
+  const float rearZ = -s.length * 0.5f + 0.22f;
+  if (s.spoiler == CarBodyShape::Spoiler::Lip) {
+    builder.AddTaperedBox({0.0f, top + 0.04f, rearZ}, {s.width * 0.9f, 0.08f, 0.3f}, {1.0f, 0.5f}, kWhite, kWhite);
+  } else if (s.spoiler == CarBodyShape::Spoiler::Wing) {
+    for (float side : {-1.0f, 1.0f}) builder.AddBox({side * s.width * 0.3f, top + 0.14f, rearZ}, {0.06f, 0.28f, 0.12f}, trim);
+    builder.AddTaperedBox({0.0f, top + 0.3f, rearZ - 0.02f}, {s.width * 0.98f, 0.05f, 0.36f}, {1.0f, 0.85f}, kWhite, kWhite);
+    for (float side : {-1.0f, 1.0f})
+      builder.AddBox({side * s.width * 0.49f, top + 0.25f, rearZ - 0.02f}, {0.03f, 0.14f, 0.4f}, trim);
   }
   return builder.Finish("CarBody");
 }

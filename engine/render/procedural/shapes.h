@@ -21,9 +21,14 @@ struct CarBodyShape {
   float cabinHeight = 0.5f;
   float cabinLength = 0.5f;       // share of the length
   float cabinOffset = -0.08f;     // share of the length the cabin sits back from the middle
+  float wheelRadius = 0.34f;      // for the arches over the wheels
+  float axleZ = 1.35f;            // front axle at +axleZ, rear at -axleZ
+  enum class Spoiler { None, Lip, Wing } spoiler = Spoiler::None;
 };
-// The shell (white, takes the skin colour), glass cabin with a white roof, head and tail lights.
-// The origin is on the ground below the middle of the car.
+// A shell with bevelled shoulders, a lower hood and boot, flared arches over the wheels, a glass
+// cabin with a roof, bumpers, grille, head and tail lights, and on fast cars a lip or a wing. The
+// paintable parts are white with vertex alpha 1 (they take the skin colour); the fixed parts carry
+// alpha 0 ("CarBody" keeps their own colour). The origin is on the ground below the middle.
 std::shared_ptr<Mesh> CarBodyMesh(const CarBodyShape& shape = {});
 
 // A tyre with a rim, its axle along x through the origin.

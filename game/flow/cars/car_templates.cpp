@@ -22,6 +22,7 @@
 #include "game/flow/car_look/spawn_object_instead.h"
 #include "game/flow/car_look/trail_lifetime_by_car_speed.h"
 #include "game/flow/render/car_render_effects.h"
+#include "game/flow/render/motion_blur_disabled.h"
 #include "game/flow/sound/car_engine_sounds.h"
 #include "game/flow/sound/game_sound_components.h"
 #include "game/race/cars/car_body.h"
@@ -106,7 +107,7 @@ engine::GameObject& Child(engine::GameObject& parent, const char* name, const en
 }
 
 // The body model: solid box, trigger, obstacle bounds, centre of mass and the paintable look.
-void BuildCarBody(engine::GameObject& root, const CarModelSpec& model) {
+void BuildCarBody(engine::GameObject& root, const CarModelSpec& model, int tier) {
   root.SetLayer(CarLayer());
   auto* body = root.AddComponent<CarBody>();
   const float height = kShellHeight + model.cabinHeight;
@@ -140,6 +141,12 @@ void BuildCarBody(engine::GameObject& root, const CarModelSpec& model) {
   shape.bodyHeight = kShellHeight;
   shape.groundClearance = kBodyBottom;
   shape.cabinHeight = model.cabinHeight;
+  shape.wheelRadius = CarRigTuning::WheelRadius;
+  shape.axleZ = CarRigTuning::FrontAxleZ;
+  // The faster tiers wear their speed: a lip on the second, a wing on the third.
+  shape.spoiler = tier >= 3   ? engine::CarBodyShape::Spoiler::Wing
+                  : tier == 2 ? engine::CarBodyShape::Spoiler::Lip
+                              : engine::CarBodyShape::Spoiler::None;
   body->CarBodyLODs = &AddCarBodyLook(root, shape);
   AddCarRenderEffects(root, *body->CarBodyLODs);
 }
@@ -282,11 +289,12 @@ void RegisterCarTemplates() {
   for (const CarModelSpec& model : kCarModels) {
     for (int tier = 1; tier <= kTiersPerModel; ++tier) {
       engine::Template::RegisterBuilder(engine::Format("{0}{1}_T{2}", CarTier::kCarBodiesFolder, model.name, tier),
-                                        [model](engine::GameObject& root) { BuildCarBody(root, model); });
+                                        [model, tier](engine::GameObject& root) { BuildCarBody(root, model, tier); });
     }
   }
   engine::Template::RegisterBuilder(PlayerCarActor::kResourcePath, [](engine::GameObject& root) {
     auto* car = root.AddComponent<PlayerCarActor>();
+    root.AddComponent<MotionBlurDisabled>();  // the player's car stays sharp in the motion blur
     BuildRacingCar(root, *car, kPlayerBody, CarMovementExportImport::Instance().PlayerParameters(), kPlayerLook,
                    kCarPlaceLabel);
   });

@@ -439,11 +439,15 @@ float MainCameraFarPlane() {
   return camera != nullptr ? camera->farClipPlane() : kDefaultFarPlane;
 }
 
+engine::Color LevelGroundColor(game::LevelPrefabConfig& level) {
+  if (engine::Transform* scenery = level.transform().Find("Scenery"))
+    if (const auto* ground = scenery->gameObject().GetComponent<game::SceneryGround>()) return ground->color;
+  return game::SceneryGround::kDefaultColor;
+}
+
 void DressGround(game::LevelPrefabConfig& level, const GroundGrid& grid) {
   if (grid.empty()) return;
-  engine::Color color = game::SceneryGround::kDefaultColor;
-  if (engine::Transform* scenery = level.transform().Find("Scenery"))
-    if (const auto* ground = scenery->gameObject().GetComponent<game::SceneryGround>()) color = ground->color;
+  const engine::Color color = LevelGroundColor(level);
   auto material = std::make_shared<engine::Material>("Lit");
   material->SetName("Ground");
   engine::GameObject* root = engine::GameObject::Create("Ground", &level.transform());

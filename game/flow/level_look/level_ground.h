@@ -62,6 +62,9 @@ float GroundReach(const engine::RenderSettings& settings, float farPlane);
 // The main camera's, or the camera default when there is none yet.
 float MainCameraFarPlane();
 
+// The ground colour baked on the level's "Scenery" object; meadow green without one.
+engine::Color LevelGroundColor(game::LevelPrefabConfig& level);
+
 // Adds the level's "Ground": the grid's meshes on one shared "Lit" material, in the colour baked on
 // the "Scenery" object. Nothing for an empty grid (a level without road slices).
 void DressGround(game::LevelPrefabConfig& level, const GroundGrid& grid);

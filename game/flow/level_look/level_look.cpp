@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/flow/level_look/level_ground.h"
+#include "game/flow/level_look/level_sky.h"
 #include "game/flow/level_look/obstacle_dressing.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -215,6 +216,7 @@ void DressLevel(game::LevelPrefabConfig& level, const game::LevelConfig& config)
   DressScenery(level, ground);
   DressGround(level, ground);
   DressObstacles(level);
+  DressSky(level, config);
 }
 
 }  // namespace game

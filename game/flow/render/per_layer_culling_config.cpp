@@ -1,5 +1,8 @@
 #include "game/flow/render/per_layer_culling_config.h"
 
+#include "game/flow/render/camera_motion_blur.h"
+#include "game/flow/render/radial_blur_2.h"
+
 #include <algorithm>
 
 #include "engine/render/camera.h"
@@ -41,6 +44,10 @@ void PerLayerCullingConfig::ApplyCurrentSettings(engine::Camera& camera) {
   camera.SetLayerCullSpherical(UseSphericalCulling);
 }
 
-void RegisterRenderComponents() { engine::RegisterTemplateComponent<PerLayerCullingConfig>("PerLayerCullingConfig"); }
+void RegisterRenderComponents() {
+  engine::RegisterTemplateComponent<PerLayerCullingConfig>("PerLayerCullingConfig");
+  engine::RegisterTemplateComponent<CameraMotionBlur>("CameraMotionBlur");
+  engine::RegisterTemplateComponent<RadialBlur_2>("RadialBlur_2");
+}
 
 }  // namespace game

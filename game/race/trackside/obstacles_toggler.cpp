@@ -4,11 +4,6 @@
 
 namespace game {
 
-void SetObjectsActive(const std::vector<engine::Ref<engine::GameObject>>& objects, bool active) {
-  for (const engine::Ref<engine::GameObject>& object : objects)
-    if (object != nullptr) object->SetActive(active);
-}
-
 void ObstaclesToggler::OnEnable() {
   EventManager::Instance().LapCompletedByPlayer.Subscribe({this, &ObstaclesToggler::OnLapCompletedByPlayer});
 }

@@ -6,6 +6,7 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
+#include "framework/utils/object_extensions.h"
 
 namespace game {
 
@@ -29,7 +30,6 @@ class ObstaclesToggler final : public engine::Component {
   void OnDisable() override;
 };
 
-// Sets each object that is still there active or inactive.
-void SetObjectsActive(const std::vector<engine::Ref<engine::GameObject>>& objects, bool active);
+using framework::SetObjectsActive;
 
 }  // namespace game

@@ -6,7 +6,7 @@
 #include "engine/core/random.h"
 #include "game/data/the.h"
 #include "game/progression/unlock_item_type_extensions.h"
-#include "game/ui/garage/item_icon_sprite.h"
+#include "game/ui/widgets/item_icon.h"
 #include "game/ui/garage/preview_car.h"
 
 namespace game {
@@ -24,7 +24,7 @@ std::vector<int> GaragePage::ListedItemIds() const {
 void GaragePage::SpawnItem(int id, const std::string& iconPath, const engine::Color& iconColor) {
   GarageItem* item = gridList->SpawnItemWithId(id);
   if (item == nullptr) return;
-  item->SetIcon(ItemIconSprite(iconPath));
+  item->SetIcon(ItemIconSprite(iconPath, ItemType() == EUnlockableItemType::Car ? kCarIconFallback : kItemIconFallback));
   item->SetIconColor(iconColor);
 }
 

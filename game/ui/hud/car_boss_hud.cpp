@@ -14,8 +14,7 @@ void CarBossHUD::OnBind(CarActor*) {
   if (image == nullptr || The::PlayerProfile() == nullptr) return;
   const BossParameters* boss = BossFightHelper::GetBossParameters(BossFightHelper::CurrentBossIndex());
   if (boss == nullptr) return;  // the boss helper logged it
-  const std::string& avatar = boss->Avatar;
-  image->SetSpriteName(avatar.substr(avatar.find_last_of('/') + 1));
+  image->SetSpriteName(std::string(BossParameters::SpriteName(boss->Avatar)));
 }
 
 }  // namespace game

@@ -14,8 +14,11 @@
 #include "engine/ui/ui_tweens.h"
 #include "framework/ui/adaptive_canvas_scaler.h"
 #include "framework/ui/ui_widget_components.h"
-#include "game/ui/hud/hud_components.h"
+#include "game/ui/boss/boss_components.h"
 #include "game/ui/garage/garage_components.h"
+#include "game/ui/hud/hud_components.h"
+#include "game/ui/rewards/reward_components.h"
+#include "game/ui/screens/screen_components.h"
 #include "game/ui/season_pass/season_pass_components.h"
 #include "game/ui/shop/shop_components.h"
 #include "game/ui/upgrade/upgrade_components.h"
@@ -61,11 +64,14 @@ void RegisterMainUiComponents() {
   framework::RegisterUiWidgetComponents();
   RegisterWindowComponents();
   RegisterWidgetComponents();
+  RegisterScreenComponents();
+  RegisterBossComponents();
   RegisterHudComponents();
   RegisterGarageComponents();
   RegisterShopComponents();
   RegisterSeasonPassComponents();
   RegisterUpgradeComponents();
+  RegisterRewardComponents();
 }
 
 engine::GameObject* BuildMainUi(std::span<const std::string_view> windowTemplates) {

@@ -6,7 +6,7 @@
 #include "engine/core/string_format.h"
 #include "framework/utils/enum_table.h"
 #include "game/progression/unlock_item_type_extensions.h"
-#include "game/ui/shop/item_icon.h"
+#include "game/ui/widgets/item_icon.h"
 
 namespace game {
 
@@ -23,12 +23,12 @@ void BattlePassPrizeCustomizationContentUI::SetPrizeData(const BattlePassPrizeSe
   if (!prizeIcon) return;
   if (framework::FindEnumMember(prize.CustomizationType) == nullptr) {
     engine::Log::Error(engine::Format("[Season Pass] Prize of unknown item type {0}", static_cast<int>(prize.CustomizationType)));
-    prizeIcon->SetSprite(ShopItemIcon("", kItemIconFallback));
+    prizeIcon->SetSprite(ItemIconSprite("", kItemIconFallback));
     return;
   }
   engine::Color tint;  // the prize shows the icon untinted
   const std::string icon = UnlockItemTypeExtensions::GetItemIcon(prize.CustomizationType, prize.CustomizationItemId, tint);
-  prizeIcon->SetSprite(ShopItemIcon(icon, prize.CustomizationType == EUnlockableItemType::Car ? kCarIconFallback : kItemIconFallback));
+  prizeIcon->SetSprite(ItemIconSprite(icon, prize.CustomizationType == EUnlockableItemType::Car ? kCarIconFallback : kItemIconFallback));
 }
 
 }  // namespace game

@@ -8,7 +8,7 @@
 #include "game/data/the.h"
 #include "game/progression/unlock_common_helper.h"
 #include "game/ui/shop/car_unlock_screen_ui.h"
-#include "game/ui/shop/item_icon.h"
+#include "game/ui/widgets/item_icon.h"
 #include "game/ui/widgets/currency_count_up.h"
 #include "game/ui/windows/ui_controller.h"
 
@@ -87,7 +87,7 @@ void CarsOfferScreenUI::RefreshAll() {
     if (car == nullptr) continue;
     ShopItem* item = car->premium ? gridList->SpawnPremiumItemWithId(id) : gridList->SpawnItemWithId(id);
     if (item == nullptr) continue;
-    item->SetIcon(ShopItemIcon(car->BaseTier().icon, kCarIconFallback));
+    item->SetIcon(ItemIconSprite(car->BaseTier().icon, kCarIconFallback));
     item->SetIconColor(car->BaseTier().iconColor);
     item->SetCost(car->cost);
     item->SetIsInteractable(true);

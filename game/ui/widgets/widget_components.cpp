@@ -4,6 +4,7 @@
 #include "framework/ui/ui_widget_components.h"
 #include "game/ui/widgets/animated_button_with_sound.h"
 #include "game/ui/widgets/base_alert_marker_ui.h"
+#include "game/ui/widgets/boss_unlock_progress_bar.h"
 #include "game/ui/widgets/car_spec_value_panel.h"
 #include "game/ui/widgets/formatted_label.h"
 #include "game/ui/widgets/on_pointer_down_event_resender.h"
@@ -34,6 +35,7 @@ void RegisterWidgetComponents() {
   RegisterTemplateComponent<OnPointerDownEventResender>("OnPointerDownEventResender");
   RegisterTemplateComponent<ProgressStickItem>("ProgressStickItem");
   RegisterTemplateComponent<ProgressStickBar>("ProgressStickBar");
+  RegisterTemplateComponent<BossUnlockProgressBar>("BossUnlockProgressBar");
   RegisterTemplateComponent<FormattedLabel>("FormattedLabel");
   RegisterTemplateComponent<ScaleByResolution>("ScaleByResolution");
   RegisterTemplateComponent<CarSpecValuePanel>("CarSpecValuePanel");

@@ -17,7 +17,10 @@ namespace {
 // While racing, the HUD's top row covers the screen's top eighth (with a tall screen's notch).
 constexpr float kBelowHud = 0.125f;
 
-bool IsSkyBlue(engine::Color32 c) { return c.b > 180 && c.b > c.r + 30 && c.b > c.g; }
+// Blue sky, or the pale clouds drifting in it.
+bool IsSkyBlue(engine::Color32 c) {
+  return (c.b > 180 && c.b > c.r + 30 && c.b > c.g) || (c.r > 200 && c.g > 200 && c.b > 200 && c.b + 8 >= c.r);
+}
 bool IsRoadGrey(engine::Color32 c) {
   return c.r > 60 && c.r < 170 && std::abs(c.r - c.g) < 25 && std::abs(c.b - c.r) < 40;
 }
@@ -55,7 +58,8 @@ float Brightness(const engine::Texture2D& shot, float x0, float x1, float top0, 
 }
 
 // The game's frame `frames` (of 1/90 s) of a new player's first level, at width x height.
-std::shared_ptr<engine::Texture2D> Shot(const std::string& name, int frames, int width, int height) {
+// `tapFrame` > 0: the start screen is pressed in that frame, as a player starts the race.
+std::shared_ptr<engine::Texture2D> Shot(const std::string& name, int frames, int width, int height, int tapFrame = 0) {
   const std::string file = testing::TempDir() + name + ".png";
   std::remove(file.c_str());
   // A fresh data folder: the first level of a new player, and the player's own saves left alone.
@@ -64,14 +68,18 @@ std::shared_ptr<engine::Texture2D> Shot(const std::string& name, int frames, int
   // Leak checks are off for the child: the software GL driver keeps its allocations to the end.
   const std::string command = std::string("env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy LSAN_OPTIONS=detect_leaks=0 \"") + RACE_GAME_BINARY +
                               "\" --screenshot \"" + file + "\" --frames " + std::to_string(frames) + " --width " + std::to_string(width) +
-                              " --height " + std::to_string(height) + " --data-dir \"" + data.string() + "\" > /dev/null 2>&1";
+                              " --height " + std::to_string(height) + (tapFrame > 0 ? " --tap " + std::to_string(tapFrame) : "") +
+                              " --data-dir \"" + data.string() + "\" > /dev/null 2>&1";
   if (std::system(command.c_str()) != 0) return nullptr;
   return engine::LoadPng(file);
 }
 
-// Frame 600 (6.7 s): past the start screen, the countdown and the camera's blend into the chase.
+// Frame 600 (6.7 s): past the start screen (pressed at frame 30), the countdown and the camera's
+// blend into the chase.
+constexpr int kStartPressFrame = 30;
+
 TEST(RaceScreenshot, TheRaceShowsSkyRoadAndThePlayersCar) {
-  const auto shot = Shot("race_screenshot", 600, 540, 960);
+  const auto shot = Shot("race_screenshot", 600, 540, 960, kStartPressFrame);
   ASSERT_NE(shot, nullptr);
   EXPECT_GT(Share(*shot, 0.0f, 1.0f, kBelowHud, 0.16f, IsSkyBlue), 0.9f) << "sky at the top, below the race HUD";
   EXPECT_GT(Share(*shot, 0.0f, 1.0f, 0.45f, 0.9f, IsRoadGrey), 0.25f) << "road in the lower middle";
@@ -82,20 +90,21 @@ TEST(RaceScreenshot, TheRaceShowsSkyRoadAndThePlayersCar) {
 TEST(RaceScreenshot, TheRaceStartShowsTheRoadMarked) {
   const auto shot = Shot("race_start", 150, 540, 960);
   ASSERT_NE(shot, nullptr);
-  EXPECT_GT(Share(*shot, 0.0f, 1.0f, 0.0f, 0.2f, IsSkyBlue), 0.9f) << "sky at the top";
+  EXPECT_GT(Share(*shot, 0.0f, 1.0f, 0.0f, 0.1f, IsSkyBlue), 0.9f) << "sky at the top, over the distant hills";
   EXPECT_GT(Share(*shot, 0.5f, 1.0f, 0.3f, 0.6f, IsMarking), 0.01f) << "the edge line beside the grid";
 }
 
 // A 1080x2340 phone (9:19.5): the chase camera keeps the car in the lower third and the horizon high,
 // with the lines on the road and the car's shadow under it.
 TEST(RaceScreenshot, ATallScreenFramesTheCarLowWithLinesAndShadow) {
-  const auto shot = Shot("race_tall", 600, 1080, 2340);
+  const auto shot = Shot("race_tall", 600, 1080, 2340, kStartPressFrame);
   ASSERT_NE(shot, nullptr);
   EXPECT_GT(Share(*shot, 0.0f, 1.0f, kBelowHud, 0.2f, IsSkyBlue), 0.9f) << "sky at the top, below the race HUD";
   EXPECT_GT(Share(*shot, 0.0f, 1.0f, 0.3f, 0.9f, IsRoadGrey), 0.3f) << "road filling the lower part";
   EXPECT_GT(Share(*shot, 0.0f, 0.38f, 0.45f, 0.85f, IsMarking), 0.004f) << "lane markings left of the car";
   EXPECT_GT(Share(*shot, 0.42f, 0.58f, 0.62f, 0.8f, IsCarPaint), 0.3f) << "the car in the lower third";
-  EXPECT_LT(Share(*shot, 0.42f, 0.58f, 0.1f, 0.5f, IsCarPaint), 0.05f) << "and not up the middle";
+  // Below the horizon (26 % down): above it white clouds would pass for paint.
+  EXPECT_LT(Share(*shot, 0.42f, 0.58f, 0.3f, 0.5f, IsCarPaint), 0.05f) << "and not up the middle";
   // Just below the car's tail the road is darker than beside the car.
   EXPECT_LT(Brightness(*shot, 0.45f, 0.55f, 0.825f, 0.845f), 0.8f * Brightness(*shot, 0.68f, 0.8f, 0.825f, 0.845f))
       << "a shadow under the car";

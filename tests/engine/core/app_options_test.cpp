@@ -34,19 +34,21 @@ TEST_F(AppOptionsTest, DefaultsWithoutArguments) {
   EXPECT_EQ(options.height, 960);
   EXPECT_EQ(options.dataDir, "");
   EXPECT_EQ(options.fpsLogSeconds, 0);
+  EXPECT_EQ(options.tapFrame, 0);
   EXPECT_TRUE(options.unknown.empty());
   EXPECT_TRUE(log.lines().empty());
 }
 
 TEST_F(AppOptionsTest, ReadsEveryKnownFlagInBothForms) {
   const AppOptions& options = Parse({"--headless", "--frames", "120", "--width=720", "--height", "1280",
-                                     "--data-dir", "/tmp/race data", "--fps-log=5"});
+                                     "--data-dir", "/tmp/race data", "--fps-log=5", "--tap", "30"});
   EXPECT_TRUE(options.headless);
   EXPECT_EQ(options.frames, 120);
   EXPECT_EQ(options.width, 720);
   EXPECT_EQ(options.height, 1280);
   EXPECT_EQ(options.dataDir, "/tmp/race data");
   EXPECT_EQ(options.fpsLogSeconds, 5);
+  EXPECT_EQ(options.tapFrame, 30);
   EXPECT_EQ(&AppOptions::Get(), &options);
   EXPECT_TRUE(log.lines().empty());
 }
@@ -60,6 +62,7 @@ TEST_F(AppOptionsTest, BadValuesWarnAndKeepTheDefault) {
       {{"--height=12px"}, "not '12px'"},
       {{"--width", "99999999999"}, "not '99999999999'"},
       {{"--fps-log"}, "Option --fps-log needs a value"},
+      {{"--tap", "0"}, "not '0'"},
   };
   for (const auto& c : cases) {
     log.Clear();

@@ -22,6 +22,7 @@
 #include "engine/render/render_pipeline.h"
 #include "engine/render/render_settings.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/gl/offscreen_gl.h"
 
 namespace {
 
@@ -36,14 +37,8 @@ constexpr Color kSky{0.4f, 0.6f, 0.9f, 1.0f};
 class GlRenderTest : public test::EngineTest {
  protected:
   void SetUp() override {
-    SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    try {
-      window = std::make_unique<engine::GlWindow>(engine::GlWindowSettings{"test", kWidth, kHeight, false, false});
-      backend = std::make_unique<engine::GlRenderBackend>(*window);
-    } catch (const engine::GlWindowError& e) {
-      GTEST_SKIP() << "No offscreen GLES 3.0 here: " << e.what();
-    }
-    pipeline = std::make_unique<engine::RenderPipeline>(*backend);
+    std::string reason;
+    if (!gl.Open(kWidth, kHeight, reason)) GTEST_SKIP() << "No offscreen GLES 3.0 here: " << reason;
     engine::RenderSettings::Reset();
     engine::RenderSettings::Current().skyboxColor = kSky;
 
@@ -56,9 +51,7 @@ class GlRenderTest : public test::EngineTest {
   }
   void TearDown() override {
     engine.Shutdown();
-    pipeline.reset();
-    backend.reset();
-    window.reset();
+    gl.Close();
     engine::RenderSettings::Reset();
   }
 
@@ -77,20 +70,18 @@ class GlRenderTest : public test::EngineTest {
   Color32 Pixel(int x, int y) {
     std::vector<Color32> pixels;
     int w = 0, h = 0;
-    backend->ReadScreen(pixels, w, h);
+    gl.backend->ReadScreen(pixels, w, h);
     return pixels[static_cast<size_t>(y * w + x)];
   }
 
-  std::unique_ptr<engine::GlWindow> window;
-  std::unique_ptr<engine::GlRenderBackend> backend;
-  std::unique_ptr<engine::RenderPipeline> pipeline;
+  test::OffscreenGl gl;
   engine::Camera* camera = nullptr;
 };
 
 TEST_F(GlRenderTest, ALitBoxStandsOutAgainstTheSky) {
   MakeBox({0.0f, 0.0f, 6.0f}, 2.0f, {0.9f, 0.2f, 0.1f, 1.0f});
-  pipeline->Render();
-  EXPECT_EQ(pipeline->lastFrameStats().drawCalls, 1);
+  gl.pipeline->Render();
+  EXPECT_EQ(gl.pipeline->lastFrameStats().drawCalls, 1);
 
   const Color32 corner = Pixel(1, 1);
   EXPECT_NEAR(corner.r, 102, 2);
@@ -106,7 +97,7 @@ TEST_F(GlRenderTest, ALitBoxStandsOutAgainstTheSky) {
 
 TEST_F(GlRenderTest, FogTintsAFarObjectTowardTheFogColour) {
   MakeBox({0.0f, 0.0f, 40.0f}, 8.0f, {0.9f, 0.2f, 0.1f, 1.0f});
-  pipeline->Render();
+  gl.pipeline->Render();
   const Color32 clear = Pixel(kWidth / 2, kHeight / 2);
 
   engine::RenderSettings& settings = engine::RenderSettings::Current();
@@ -121,7 +112,7 @@ TEST_F(GlRenderTest, FogTintsAFarObjectTowardTheFogColour) {
     settings.fogDensity = fog.density;
     settings.fogStartDistance = fog.start;
     settings.fogEndDistance = fog.end;
-    pipeline->Render();
+    gl.pipeline->Render();
     const Color32 fogged = Pixel(kWidth / 2, kHeight / 2);
     EXPECT_GT(fogged.g, clear.g + 60) << "mode " << static_cast<int>(fog.mode);
     EXPECT_LT(fogged.r, clear.r) << "mode " << static_cast<int>(fog.mode);
@@ -130,10 +121,10 @@ TEST_F(GlRenderTest, FogTintsAFarObjectTowardTheFogColour) {
 
 TEST_F(GlRenderTest, AScreenshotIsWrittenAsAReadablePng) {
   MakeBox({0.0f, 0.0f, 6.0f}, 2.0f, Color::white);
-  pipeline->Render();
+  gl.pipeline->Render();
   std::vector<Color32> pixels;
   int w = 0, h = 0;
-  backend->ReadScreen(pixels, w, h);
+  gl.backend->ReadScreen(pixels, w, h);
   const std::string path = (std::filesystem::temp_directory_path() / "render_gl_test_shot.png").string();
   ASSERT_TRUE(engine::WritePng(path, w, h, pixels));
   const auto image = engine::LoadPng(path);
@@ -169,8 +160,8 @@ TEST_F(GlRenderTest, ACameraDrawsIntoItsRenderTextureWhichAMaterialShows) {
   shows->SetMainTexture(target);
   screen->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(shows);
 
-  pipeline->Render();
-  EXPECT_EQ(pipeline->lastFrameStats().cameras, 2);
+  gl.pipeline->Render();
+  EXPECT_EQ(gl.pipeline->lastFrameStats().cameras, 2);
   const Color32 centre = Pixel(kWidth / 2, kHeight / 2);
   EXPECT_GT(centre.r, centre.g + 40) << "the preview's red box in the middle";
   const Color32 edge = Pixel(kWidth / 2, kHeight / 2 + 40);

@@ -7,12 +7,15 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <cstdlib>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/input/input_system.h"
+#include "engine/input/scripted_input_source.h"
 #include "engine/resources/resource_store.h"
 #include "engine/storage/key_value_store.h"
 #include "framework/utils/static_instances.h"
@@ -30,10 +33,12 @@ class StartupTest : public testing::Test {
     std::string pattern = (std::filesystem::temp_directory_path() / "race-data-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
     dataFolder = pattern;
+    if (const char* before = std::getenv("RACE_DATA_DIR")) dataFolderBefore = before;
     setenv("RACE_DATA_DIR", dataFolder.c_str(), 1);
   }
   ~StartupTest() override {
-    unsetenv("RACE_DATA_DIR");
+    if (dataFolderBefore.empty()) unsetenv("RACE_DATA_DIR");
+    else setenv("RACE_DATA_DIR", dataFolderBefore.c_str(), 1);
     std::filesystem::remove_all(dataFolder);
   }
 
@@ -50,6 +55,13 @@ class StartupTest : public testing::Test {
     {
       engine::Engine engine;
       engine::ResourceStore store;
+      engine::ScriptedInputSource input;
+      engine::InputSystem inputSystem{input};
+      if (startPressSeconds >= 0.0) {
+        const engine::Vector2 centre{270.0f, 480.0f};  // the default 540 x 960 screen
+        input.Add(startPressSeconds, engine::InputEvent::FingerDown(1, centre));
+        input.Add(startPressSeconds + 0.1, engine::InputEvent::FingerUp(1, centre));
+      }
       sdk::publisher::Zunder::StandIn().settings.analyticsFile = "-";
       sdk::publisher::Zunder::StandIn().settings.remoteConfigFile = remoteConfig;
       sdk::publisher::Zunder::StandIn().settings.framesUntilReady = sdkFramesUntilReady;
@@ -79,8 +91,10 @@ class StartupTest : public testing::Test {
   }
 
   std::filesystem::path dataFolder;
+  std::string dataFolderBefore;  // the test process's own folder, back in place afterwards
   std::filesystem::path remoteConfig;
   int sdkFramesUntilReady = 1;
+  double startPressSeconds = -1.0;  // >= 0: a finger on the start screen at this time of each run
   std::function<void()> beforeBoot;
   engine::LogCapture log;
 };

@@ -62,7 +62,8 @@ TEST_F(StartupTest, FreshStartBuildsEverythingInOrderAndRunsIntoTheFirstRace) {
     The::EventManager().LevelLoaded.Subscribe([&] { ++levelsLoaded; });
     The::EventManager().RaceStarted.Subscribe([&] { ++racesStarted; });
   };
-  // Start screen answered a frame later, then the countdown: the race is on well within 6 s.
+  // The start screen pressed at 1 s, then the countdown: the race is on well within 6 s.
+  startPressSeconds = 1.0;
   Run(6 * 90, [&] {
     engine::Engine& engine = engine::Engine::Current();
     EXPECT_EQ(engine.activeScene().name(), "MainScene");

@@ -6,7 +6,7 @@
 #include "game/ui/shop/car_unlock_screen_ui.h"
 #include "game/ui/shop/cars_offer_screen_ui.h"
 #include "engine/ui/sprite_atlas.h"
-#include "game/ui/shop/item_icon.h"
+#include "game/ui/widgets/item_icon.h"
 #include "game/ui/shop/preview_screens.h"
 #include "tests/game/ui/shop/shop_fixture.h"
 
@@ -190,7 +190,7 @@ TEST_F(CarsOfferTest, ItemIconsAreFoundBelowTheIconsFolderOrFallBackToASilhouett
     const char* sprite;
   };
   for (const Case& c : {Case{"UI/Icons/coin", "coin"}, Case{"gem", "gem"}, Case{"UI/Icons/Cars/NotBaked", "car"}, Case{"", "car"}})
-    EXPECT_EQ(engine::SpriteAtlas::Find(c.sprite), game::ShopItemIcon(c.path, game::kCarIconFallback)) << c.path;
+    EXPECT_EQ(engine::SpriteAtlas::Find(c.sprite), game::ItemIconSprite(c.path, game::kCarIconFallback)) << c.path;
   EXPECT_EQ(0, log.Count(engine::LogLevel::Error)) << "a missing icon is no error: the silhouette stands in";
 }
 
