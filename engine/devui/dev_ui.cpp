@@ -12,7 +12,11 @@ void DevUi::Add(DevUiWindow* window) {
 
 void DevUi::Remove(DevUiWindow* window) {
   auto found = std::find(windows_.begin(), windows_.end(), window);
-  if (found != windows_.end()) *found = nullptr;  // a window may leave while the windows draw
+  if (found == windows_.end()) return;
+  if (drawing_)
+    *found = nullptr;  // a window may leave while the windows draw; the gap closes after the pass
+  else
+    windows_.erase(found);
 }
 
 bool DevUi::Contains(const DevUiWindow* window) {
@@ -40,8 +44,10 @@ void DevUi::DestroyContext() {
 bool DevUi::HasContext() { return ImGui::GetCurrentContext() != nullptr; }
 
 void DevUi::DrawWindows() {
+  drawing_ = true;
   for (size_t i = 0; i < windows_.size(); ++i)
     if (windows_[i] != nullptr) windows_[i]->DrawDevUi();
+  drawing_ = false;
   std::erase(windows_, nullptr);
 }
 

@@ -34,6 +34,7 @@ class DevUi {
 
  private:
   static inline std::vector<DevUiWindow*> windows_;
+  static inline bool drawing_ = false;
 };
 
 }  // namespace engine

@@ -2,8 +2,9 @@
 
 #include <imgui.h>
 
+#include <cstdio>
+
 #include "engine/core/engine.h"
-#include "engine/core/string_format.h"
 #include "engine/core/time.h"
 #include "engine/input/device_info.h"
 #include "engine/math/scalar.h"
@@ -11,6 +12,7 @@
 namespace game {
 
 void FPSIndicatorWidget::OnCreate() {
+  text_.reserve(32);
   if (dontDestroyOnLoad) engine::Engine::Current().DontDestroyOnLoad(gameObject());
 }
 
@@ -18,8 +20,10 @@ void FPSIndicatorWidget::CountFrame(float scaledDeltaTime, int refreshRate) {
   ++framesCount;
   updateIntervalTimer += scaledDeltaTime;
   if (updateIntervalTimer < updateInterval) return;
-  // Four times a second at most: the label's text is the only allocation here.
-  text_ = engine::Format(FPSIndicatorTextFormat, engine::Mathf::RoundToInt(framesCount / updateIntervalTimer), refreshRate);
+  // Ten times a second into the label's kept buffer: "{0} / {1}" without allocating.
+  char text[32];
+  std::snprintf(text, sizeof text, FPSIndicatorTextFormat, engine::Mathf::RoundToInt(framesCount / updateIntervalTimer), refreshRate);
+  text_.assign(text);
   framesCount = 0;
   updateIntervalTimer = 0.0f;
 }

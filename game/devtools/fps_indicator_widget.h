@@ -10,7 +10,8 @@ namespace game {
 
 class FPSIndicatorWidget : public engine::Component, public engine::DevUiWindow {
  public:
-  static constexpr const char* FPSIndicatorTextFormat = "{0} / {1}";
+  // "{0} / {1}": the rate and the display's refresh rate.
+  static constexpr const char* FPSIndicatorTextFormat = "%d / %d";
 
   // One frame of `scaledDeltaTime`; the label changes once the interval is reached.
   void CountFrame(float scaledDeltaTime, int refreshRate);
