@@ -30,10 +30,13 @@ WindowPlatform::WindowPlatform(const engine::GlWindowSettings& settings, std::st
   // With a screen, the publisher stand-in's adverts play in a window the player closes.
   sdk::publisher::AdvertWindow::Install();
 #ifdef RACE_DEV_MENU
-  // Sized for the finger: about 1 on a 540x960 window, more on denser screens.
-  const float scale = std::max(1.0f, static_cast<float>(window_.drawableHeight()) / 800.0f);
-  devUi_ = std::make_unique<engine::DevUiSdlGl>(window_.sdlWindow(), scale);
-  source_.SetEventFilter([this](const SDL_Event& event) { return devUi_->ProcessEvent(event); });
+  // A screenshot shows the game's own picture, without the developer overlay.
+  if (screenshotFile_.empty()) {
+    // Sized for the finger: about 1 on a 540x960 window, more on denser screens.
+    const float scale = std::max(1.0f, static_cast<float>(window_.drawableHeight()) / 800.0f);
+    devUi_ = std::make_unique<engine::DevUiSdlGl>(window_.sdlWindow(), scale);
+    source_.SetEventFilter([this](const SDL_Event& event) { return devUi_->ProcessEvent(event); });
+  }
 #endif
 }
 
@@ -47,7 +50,7 @@ WindowPlatform::~WindowPlatform() {
 void WindowPlatform::RenderFrame() {
   pipeline_.Render();
 #ifdef RACE_DEV_MENU
-  devUi_->Render();
+  if (devUi_) devUi_->Render();
 #endif
   if (!screenshotFile_.empty() && !screenshotDone_ && engine::Time::frameCount() >= screenshotFrame_) WriteScreenshot();
   window_.Present();

@@ -19,7 +19,8 @@ namespace game_app {
 
 // A portrait window with a GLES 3.0 context; each frame the scene is drawn and presented in the
 // render phase. With a screenshot file, the frame numbered `screenshotFrame` is also written to it
-// as PNG, and the platform asks to quit. Development builds draw the developer overlay on top.
+// as PNG, and the platform asks to quit. Development builds draw the developer overlay on top, except
+// in a screenshot run.
 class WindowPlatform : public Platform {
  public:
   WindowPlatform(const engine::GlWindowSettings& settings, std::string screenshotFile, int screenshotFrame, int tapFrame);
