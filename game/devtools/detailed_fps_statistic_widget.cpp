@@ -28,8 +28,14 @@ void DetailedFPSStatisticWidget::CountFrame(float unscaledDeltaTime) {
     std::snprintf(line, sizeof line, "%d-%d %d%%\n", 10 * i, 10 * i + 9, samples_[static_cast<size_t>(i)] * 100 / totalSamples_);
     text_ += line;
   }
-  std::snprintf(line, sizeof line, "%.1f", static_cast<double>(rate));
-  text_ += line;
+  // "{0:N1}": one decimal, thousands grouped with commas.
+  const int length = std::snprintf(line, sizeof line, "%.1f", static_cast<double>(rate));
+  const int integerDigits = length - 2;
+  for (int i = 0; i < length; ++i) {
+    text_ += line[i];
+    const int left = integerDigits - 1 - i;
+    if (left > 0 && left % 3 == 0) text_ += ',';
+  }
   countFrames = 0;
   updateTextTimer = 0.0f;
 }

@@ -71,6 +71,10 @@ TEST_F(DiagnosticsTest, HistogramBucketsAndTheFirstUpdateText) {
   ASSERT_EQ(widget.totalSamples(), 1);
   EXPECT_EQ(widget.samples()[5], 1);
   EXPECT_EQ(widget.text(), "0-9 0%\n10-19 0%\n20-29 0%\n30-39 0%\n40-49 0%\n50-59 100%\n" + widget.text().substr(widget.text().rfind('\n') + 1));
+  EXPECT_EQ(widget.text().substr(widget.text().rfind('\n') + 1), "150.0") << "the rate with one decimal";
+  widget.CountFrame(1.0f / 1024.0f);
+  for (int i = 0; i < 1024; ++i) widget.CountFrame(1.0f / 2048.0f);  // 1025 frames in 0.5009765625 s
+  EXPECT_EQ(widget.text().substr(widget.text().rfind('\n') + 1), "2,046.0") << "thousands grouped";
   EXPECT_FALSE(widget.labelEnabled()) << "the label starts disabled";
   widget.ToggleFPSStatisticsLabel();
   EXPECT_TRUE(widget.labelEnabled());
