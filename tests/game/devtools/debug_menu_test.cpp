@@ -12,6 +12,8 @@
 #include "framework/update/update_layers_manager.h"
 #include "game/data/the.h"
 #include "game/devtools/debug_menu_ui.h"
+#include "game/devtools/fps_indicator_widget.h"
+#include "game/devtools/logger.h"
 #include "game/flow/boss/boss_fight_helper.h"
 #include "game/flow/level/bots_number_on_level_calculation_utility.h"
 #include "game/flow/level/game_utils.h"
@@ -239,6 +241,16 @@ TEST_F(DebugMenuTest, SwitchesAndTheirLabels) {
   const bool job = game::The::GlobalGameParameters().UseJobForRoadSliceByDistanceEvaluation;
   m.ToggleJobSystemUsage();
   EXPECT_EQ(m.toggleJobSystemLabel(), job ? "Enable Job System" : "Disable Job System");
+
+  engine::GameObject* overlays = engine::GameObject::Create("Overlays");
+  auto* console = overlays->AddComponent<game::Logger>();
+  auto* fps = overlays->AddComponent<game::FPSIndicatorWidget>();
+  m.ToggleUI();
+  EXPECT_FALSE(console->canvasVisible()) << "the UI toggle hides the diagnostics too";
+  EXPECT_FALSE(fps->canvasVisible());
+  m.ToggleDebugUI();
+  EXPECT_TRUE(console->canvasVisible());
+  EXPECT_TRUE(fps->canvasVisible());
 
   m.SetAccelSlider(1.5f);
   EXPECT_EQ(m.accelText(), "1.5");
