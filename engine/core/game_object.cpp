@@ -1,9 +1,17 @@
 #include "engine/core/game_object.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/layer_changes.h"
 #include "engine/core/log.h"
 
 namespace engine {
+namespace {
+
+uint64_t layerChanges = 0;
+
+}  // namespace
+
+uint64_t LayerChangeCount() { return layerChanges; }
 
 GameObject::GameObject(std::string name, Scene* scene) : name_(std::move(name)), scene_(scene) {
   auto transform = std::make_unique<Transform>();
@@ -43,7 +51,9 @@ void GameObject::SetLayer(int layer) {
     Log::Error("A layer must be between 0 and 31.");
     return;
   }
+  if (layer == layer_) return;
   layer_ = layer;
+  ++layerChanges;
 }
 
 void GameObject::SetActive(bool active) {

@@ -4,6 +4,7 @@
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include "engine/core/game_object.h"
+#include "engine/core/layer_changes.h"
 #include "engine/physics/physics_world.h"
 
 namespace engine {
@@ -107,6 +108,19 @@ class StaticRayTargets final : public btDbvt::ICollide {
   ClosestRay& ray_;
 };
 
+// The ray's closest hit, if any, written out for the caller.
+bool FillHit(const ClosestRay& ray, btScalar length, RaycastHit* hit) {
+  if (ray.collider() == nullptr) return false;
+  if (hit != nullptr) {
+    hit->point = FromBullet(ray.m_hitPointWorld);
+    hit->normal = FromBullet(ray.m_hitNormalWorld.normalized());
+    hit->distance = ray.m_closestHitFraction * length;
+    hit->collider = ray.collider()->collider;
+    hit->rigidbody = hit->collider->attachedRigidbody();
+  }
+  return true;
+}
+
 }  // namespace
 
 // Bullet's rayTest walks every broadphase proxy, the many triggers of a track included, which rays
@@ -138,7 +152,9 @@ bool PhysicsWorld::Raycast(const btVector3& from, const btVector3& to, uint32_t 
     }
   }
 
-  // The cheap tests first: the ignored body and bodies with no collider of the mask need no box.
+  // The cheap tests first: no body at all on the mask's layers, then the ignored body and bodies
+  // with no collider of the mask need no box.
+  if ((mask & BodyColliderLayers()) == 0) return FillHit(ray, length, hit);
   btVector3 rayMin = from, rayMax = from;
   rayMin.setMin(to);
   rayMax.setMax(to);
@@ -155,15 +171,18 @@ bool PhysicsWorld::Raycast(const btVector3& from, const btVector3& to, uint32_t 
                                     object->getWorldTransform(), ray);
     if (ray.m_closestHitFraction == 0.0f) break;  // nothing can be nearer
   }
-  if (ray.collider() == nullptr) return false;
-  if (hit != nullptr) {
-    hit->point = FromBullet(ray.m_hitPointWorld);
-    hit->normal = FromBullet(ray.m_hitNormalWorld.normalized());
-    hit->distance = ray.m_closestHitFraction * length;
-    hit->collider = ray.collider()->collider;
-    hit->rigidbody = hit->collider->attachedRigidbody();
-  }
-  return true;
+  return FillHit(ray, length, hit);
+}
+
+uint32_t PhysicsWorld::BodyColliderLayers() const {
+  if (!bodyColliderLayersDirty_ && bodyColliderLayersStamp_ == LayerChangeCount()) return bodyColliderLayers_;
+  uint32_t layers = 0;
+  for (const BodyState* body : bodies_)
+    for (const ColliderState* child : body->children) layers |= 1u << child->collider->gameObject().layer();
+  bodyColliderLayers_ = layers;
+  bodyColliderLayersDirty_ = false;
+  bodyColliderLayersStamp_ = LayerChangeCount();
+  return layers;
 }
 
 }  // namespace engine

@@ -324,6 +324,7 @@ void PhysicsWorld::AddBody(Rigidbody& rigidbody) {
   body.writtenRotation = t.rotation();
   rigidbody.state_ = std::move(state);
   bodies_.push_back(&body);
+  bodyColliderLayersDirty_ = true;
   UpdateBodyFlags(body);
   SetOriginPose(body, body.writtenPosition, body.writtenRotation, true);
   body.body->setLinearVelocity(ToBullet(rigidbody.velocity_));
@@ -358,6 +359,7 @@ void PhysicsWorld::RemoveBody(Rigidbody& rigidbody) {
   RemoveVehicle(body);
   world_.removeRigidBody(body.body.get());
   std::erase(bodies_, &body);
+  bodyColliderLayersDirty_ = true;
   // Its colliders become static (or join a body further up); its wheels stop.
   std::vector<ColliderState*> colliders = body.children;
   colliders.insert(colliders.end(), body.triggers.begin(), body.triggers.end());
@@ -377,13 +379,15 @@ void PhysicsWorld::RemoveBody(Rigidbody& rigidbody) {
 
 void PhysicsWorld::RebuildBodyShape(BodyState& body) {
   if (body.gathering) return;
+  bodyColliderLayersDirty_ = true;
   Rigidbody& rigidbody = *body.rigidbody;
   Vector3 origin;
   Quaternion rotation;
   OriginPose(body, origin, rotation);
   const btTransform toOrigin = btTransform(ToBullet(rotation), ToBullet(origin)).inverse();
 
-  std::vector<btTransform> locals;
+  std::vector<btTransform>& locals = rebuildLocals_;
+  locals.clear();
   locals.reserve(body.children.size());
   btVector3 lo(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), hi = -lo;
   for (ColliderState* child : body.children) {

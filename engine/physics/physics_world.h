@@ -211,6 +211,15 @@ class PhysicsWorld {
   btDbvt rayTargets_;                       // solid static colliders, for rays
   mutable btAlignedObjectArray<const btDbvtNode*> rayStack_;
   std::vector<BodyState*> bodies_;
+  // RebuildBodyShape's room for the children's poses, kept so that a body turned dynamic mid-race
+  // (a traffic vehicle that was hit) allocates nothing.
+  std::vector<btTransform> rebuildLocals_;
+  // The layers of the bodies' solid colliders, so a ray on other layers (the road) skips the bodies.
+  // Gathered again when bodies or their colliders change, or any object's layer did.
+  uint32_t BodyColliderLayers() const;
+  mutable uint32_t bodyColliderLayers_ = 0;
+  mutable bool bodyColliderLayersDirty_ = true;
+  mutable uint64_t bodyColliderLayersStamp_ = 0;  // LayerChangeCount() when last gathered
   std::vector<Pair> previous_, current_;
   std::vector<Event> events_;
 };

@@ -6,6 +6,7 @@
 // playing until the last one dies, then it stops and applies main.stopAction. Particles start at the
 // system's position, move along its forward at startSpeed and live startLifetime seconds.
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -14,6 +15,8 @@
 #include "engine/math/vector3.h"
 
 namespace engine {
+
+class Material;
 
 enum class ParticleSystemStopBehavior { StopEmittingAndClear, StopEmitting };
 // What happens to the object once a stopped system's last particle is gone.
@@ -79,6 +82,11 @@ class ParticleSystem final : public Component {
   // a particle whose remaining lifetime is 0 or less dies at the next step.
   void SetParticles(std::span<const Particle> particles, int count);
 
+  // The particles are drawn with this material (its texture shapes each one); without one, as plain
+  // transparent quads.
+  const std::shared_ptr<Material>& material() const { return material_; }
+  void SetMaterial(std::shared_ptr<Material> material) { material_ = std::move(material); }
+
   // Advances the simulation by `deltaTime` seconds (the frame step uses the scaled frame time
   // times main.simulationSpeed).
   void Simulate(float deltaTime);
@@ -96,6 +104,7 @@ class ParticleSystem final : public Component {
   MainModule main_;
   EmissionModule emission_;
   std::vector<Particle> particles_;
+  std::shared_ptr<Material> material_;
   bool isPlaying_ = false;
   bool isEmitting_ = false;
   float time_ = 0.0f;

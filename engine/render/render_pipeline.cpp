@@ -292,8 +292,10 @@ void RenderPipeline::DrawCamera(const CameraEntry& entry, const FrameEnvironment
     const size_t needed = static_cast<size_t>(std::max(system->main().maxParticles, 0));
     if (particleScratch_.size() < needed) particleScratch_.resize(needed);
     Mesh& mesh = NextDynamicMesh();
-    if (BuildParticleQuads(*system, right, up, particleScratch_, mesh))
-      AddDefaultItem(*transparentMaterial_, mesh, position, forward, MeshTopology::Triangles);
+    if (BuildParticleQuads(*system, right, up, particleScratch_, mesh)) {
+      const Material& material = system->material() != nullptr ? *system->material() : *transparentMaterial_;
+      AddDefaultItem(material, mesh, position, forward, MeshTopology::Triangles);
+    }
   }
   if (DebugLines::visible()) {
     Mesh& mesh = NextDynamicMesh();

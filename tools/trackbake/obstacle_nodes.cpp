@@ -54,11 +54,7 @@ constexpr float kTriggerDepth = 2.0f;
 // A car must fit past: the widest car and a margin on the free side.
 constexpr float kFreeWidthNeeded = 4.0f;
 
-const ObstacleKind* FindKind(std::string_view name) {
-  for (const ObstacleKind& kind : kKinds)
-    if (kind.name == name) return &kind;
-  return nullptr;
-}
+const ObstacleKind* FindKind(std::string_view name) { return FindByName(kKinds, name); }
 
 // The lateral span an obstacle may cover, its motion included.
 void CoveredSpan(const ObstacleKind& kind, const TrackObstacle& obstacle, float width, float& left, float& right) {

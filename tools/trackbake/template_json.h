@@ -1,6 +1,7 @@
 #pragma once
 // The pieces of the template JSON the baker writes: nodes, poses and components.
 #include <string>
+#include <string_view>
 
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
@@ -31,6 +32,14 @@ inline engine::Json Component(const std::string& type, engine::Json fields, cons
   if (!id.empty()) component["id"] = id;
   component["fields"] = std::move(fields);
   return component;
+}
+
+// The entry of a baker's kind table (entries with a `name`) called `name`, or null.
+template <class Table>
+const typename Table::value_type* FindByName(const Table& table, std::string_view name) {
+  for (const auto& entry : table)
+    if (entry.name == name) return &entry;
+  return nullptr;
 }
 
 }  // namespace trackbake

@@ -12,6 +12,7 @@
 #include "game/race/track/race_track_area_modifier.h"
 #include "game/race/track/road_slices_map.h"
 #include "tools/trackbake/obstacle_nodes.h"
+#include "tools/trackbake/set_piece_nodes.h"
 #include "tools/trackbake/traffic_nodes.h"
 #include "tools/trackbake/scenery_placement.h"
 #include "tools/trackbake/template_json.h"
@@ -174,6 +175,7 @@ BakeResult BakeTrack(const TrackDescription& description) {
     result.problems.push_back(std::move(problem));
   CheckObstacles(description, length, result.problems);
   CheckTraffic(description, length, result.problems);
+  CheckSetPieces(description, length, result.problems);
   return result;
 }
 
@@ -371,7 +373,7 @@ engine::Json WriteLevelTemplate(const TrackDescription& description, std::vector
 
   root["children"] = engine::Json::array({std::move(road), std::move(walls), std::move(modifiers), std::move(placements),
                                           SceneryNode(description, slices), ObstaclesNode(description, map),
-                                          TrafficNode(description, map), StartLightNode(description, map, map.TrackLength())});
+                                          TrafficNode(description, map), SetPiecesNode(description, map), StartLightNode(description, map, map.TrackLength())});
   engine::Json level = engine::Json::object();
   level["template"] = std::move(root);
   return level;

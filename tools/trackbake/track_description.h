@@ -97,10 +97,9 @@ struct TrackPlacement {
   }
 };
 
-// An obstacle on the road: a kind of the baker's table (docs/obstacles.md) at a track distance and
-// lateral offset of its centre. Rolling and swinging hazards get a warning sign and triggers ahead.
-struct TrackObstacle {
-  std::string kind;  // "Barrier", "Cones", "Crate", "Rolling", "Swinging"
+// A thing of a baker's table at a track distance and lateral offset on the road.
+struct TrackSpot {
+  std::string kind;
   float at = 0.0f;
   float lateral = 0.0f;
   template <class V>
@@ -110,6 +109,10 @@ struct TrackObstacle {
     v("lateral", lateral);
   }
 };
+
+// An obstacle on the road (docs/obstacles.md), the offset that of its centre: "Barrier", "Cones",
+// "Crate", "Rolling", "Swinging". Rolling and swinging hazards get a warning sign and triggers ahead.
+using TrackObstacle = TrackSpot;
 
 // Traffic on the road: `vehicles` vehicles of `kind` ("Car", "Van", "Truck") spread along a route
 // from `from` to `to` metres of track, `lateral` metres right of the centre, driving the race's way
@@ -131,6 +134,10 @@ struct TrackTraffic {
     v("vehicles", vehicles);
   }
 };
+
+// A set piece beside the road (docs/set_pieces.md), the spot the one it acts on: "Cannon",
+// "IceBlock", "Magnet", "Blast". Its machine stands beyond the road's edge on that side.
+using TrackSetPiece = TrackSpot;
 
 // One kind of a scenery set: drawn by `weight` against the set's other kinds, one of `variants` (none:
 // any shape of the kind) and one of `colors` (none: the shape's own colours) per piece, a scale
@@ -199,6 +206,7 @@ struct TrackDescription {
   std::vector<TrackPlacement> placements;
   std::vector<TrackObstacle> obstacles;
   std::vector<TrackTraffic> traffic;
+  std::vector<TrackSetPiece> setPieces;
   std::vector<ScenerySet> scenery;
   // The terrain under the level, as the game's dressing builds it.
   engine::Color groundColor = game::SceneryGround::kDefaultColor;
@@ -221,6 +229,7 @@ struct TrackDescription {
     v("placements", placements);
     v("obstacles", obstacles);
     v("traffic", traffic);
+    v("setPieces", setPieces);
     v("scenery", scenery);
     v("groundColor", groundColor);
     v("culling", culling);

@@ -33,11 +33,7 @@ constexpr std::array<VehicleKind, 3> kKinds{{
 // Vehicles keep at least this much room to the next one on their route.
 constexpr float kVehicleGap = 6.0f;
 
-const VehicleKind* FindKind(std::string_view name) {
-  for (const VehicleKind& kind : kKinds)
-    if (kind.name == name) return &kind;
-  return nullptr;
-}
+const VehicleKind* FindKind(std::string_view name) { return FindByName(kKinds, name); }
 
 float VehicleSpacing(const TrackTraffic& traffic) {
   return traffic.vehicles > 0 ? (traffic.to - traffic.from) / static_cast<float>(traffic.vehicles) : 0.0f;

@@ -167,16 +167,22 @@ int main(int argc, char** argv) {
     PrintRow("all", kLapsNumber, playerTotals[player]);
     std::printf("wins:");
     for (const auto& [profile, wins] : playerTotals[player].winsByProfile) std::printf(" %s %d", profile.c_str(), wins);
-    std::printf("\n");
+    std::printf("\nwinner's car index by seed (the player is %d):\n", kCarCount - 1);
+    for (size_t i = 0; i < levels.size(); ++i) {
+      std::printf("  %-9s", levels[i].c_str());
+      for (const race_benchmark::RaceWinner& winner : levelFigures[player][i].winners) std::printf(" %d", winner.carIndex);
+      std::printf("\n");
+    }
   }
   std::printf("\nrespawns/opp: real respawns (CarRespawned); crashes/opp: crash detections and wall hits; lead: races whose\n"
               "leader changed after %.0f s; place: the player's mean place; stuck: cars below %.0f km/h for %.0f s, not\n"
               "respawning, not finished; after: crash events of opponents after their finish\n",
               race_benchmark::LeadChangesFromSeconds, race_runner::RaceObserver::StuckSpeedKmPerHour,
               race_runner::RaceObserver::StuckSeconds);
-  std::printf("player finished %d/%d races; allocations counted over %lld physics steps (from %.0f s after the start to the "
-              "first finish)\n\n",
-              total.playersFinished, total.races, static_cast<long long>(total.physicsSteps),
+  std::printf("player finished %d/%d races; %lld allocations counted over %lld physics steps (from %.0f s after the start "
+              "to the first finish)\n\n",
+              total.playersFinished, total.races, static_cast<long long>(total.allocations),
+              static_cast<long long>(total.physicsSteps),
               race_benchmark::AllocationProbe::WarmUpSeconds);
   const race_benchmark::Figures& sweep = playerTotals[0];
   const race_benchmark::Figures& line = playerTotals[1];

@@ -9,6 +9,7 @@
 #include "game/data/parameters/ai_car_profile.h"
 #include "game/data/parameters/ai_parameters.h"
 #include "game/data/the.h"
+#include "game/flow/sound/car_engine_sounds.h"
 #include "game/race/ai/driver/ai_car_actor.h"
 #include "game/race/cars/car_actor.h"
 #include "game/race/cars/player_car_actor.h"
@@ -16,6 +17,8 @@
 #include "game/race/input/input_controller.h"
 #include "game/race/input/idle_input_module.h"
 #include "game/race/track/level_prefab_config.h"
+#include "sdk/engine_sound/engine_sound.h"
+#include "sdk/vehicle_visuals/wheel_visual.h"
 
 namespace race_runner {
 namespace {
@@ -30,6 +33,23 @@ const char* EventName(EStandingsEvent type) {
     case EStandingsEvent::CarFinished: return "CarFinished";
     case EStandingsEvent::PlayerFinished: return "PlayerFinished";
     default: return "PlayerCarPlaceInRaceChanged";
+  }
+}
+
+template <class T>
+void DisableAll(engine::GameObject& root) {
+  for (T* component : root.GetComponentsInChildren<T>(true)) component->SetEnabled(false);
+}
+
+// What only a drawn or heard frame needs: the wheel models following their wheels, the engine
+// sound's layer mix and its voices. None of it feeds back into the race.
+void StopPresentation(const std::vector<engine::Ref<game::CarActor>>& cars) {
+  for (const engine::Ref<game::CarActor>& car : cars) {
+    if (!car) continue;
+    engine::GameObject& root = car->gameObject();
+    DisableAll<sdk::WheelVisual>(root);
+    DisableAll<game::LayeredEngineSoundCarController>(root);
+    DisableAll<sdk::EngineSound>(root);
   }
 }
 
@@ -154,6 +174,7 @@ RaceResult RaceRunner::Run(const RaceSettings& settings) {
     } else {
       racingLine = std::make_unique<RacingLineDriver>(harness.Car());
     }
+    if (!settings.presentation) StopPresentation(cars);
     race = std::make_unique<game::RaceStart>(cars, result.lapsNumber);
     observer = std::make_unique<RaceObserver>(cars, race->standings(), startTime);
     race->Go();

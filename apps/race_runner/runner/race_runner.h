@@ -27,6 +27,9 @@ struct RaceSettings {
   uint32_t seed = 1;
   float maxSeconds = 600.0f;
   EScriptedPlayer scriptedPlayer = EScriptedPlayer::LaneSweep;
+  // Nobody sees or hears a headless race, so the wheel models and the engine sound's feed stay off;
+  // on, they run as in the game (the race is the same either way).
+  bool presentation = false;
 };
 
 enum class EStandingsEvent { LapCompletedByCar, LapCompletedByPlayer, CarFinished, PlayerFinished, PlayerCarPlaceInRaceChanged };

@@ -49,8 +49,10 @@ std::shared_ptr<engine::Mesh> ShapeMesh(const game::ObstacleLook& look) {
 
 }  // namespace
 
-void DressObstacles(game::LevelPrefabConfig& level) {
-  const std::vector<game::ObstacleLook*> looks = level.gameObject().GetComponentsInChildren<game::ObstacleLook>(true);
+void DressObstacles(game::LevelPrefabConfig& level) { DressObstacles(level.gameObject()); }
+
+void DressObstacles(engine::GameObject& root) {
+  const std::vector<game::ObstacleLook*> looks = root.GetComponentsInChildren<game::ObstacleLook>(true);
   if (looks.empty()) return;
   auto material = std::make_shared<engine::Material>("Lit");
   material->SetName("Obstacles");

@@ -18,7 +18,9 @@ Vector3 SlerpDirection(Vector3 a, Vector3 b, float t) {
   const Vector3 unitB = b / lengthB;
   const float length = lengthA + (lengthB - lengthA) * t;
   const float cosine = engine::Mathf::Clamp(Vector3::Dot(unitA, unitB), -1.0f, 1.0f);
-  if (cosine > 0.9995f) return Vector3::LerpUnclamped(unitA, unitB, t).Normalized() * length;
+  // Neighbouring slices turn by a few degrees at most: there the normalized lerp stays within
+  // SlerpDirectionNlerpTolerance radians of the arc and needs no acos, sin or cos.
+  if (cosine > SlerpDirectionNlerpMinCosine) return Vector3::LerpUnclamped(unitA, unitB, t).Normalized() * length;
   Vector3 axis = Vector3::Cross(unitA, unitB);
   if (axis.SqrMagnitude() < 1e-12f) {
     // Opposite directions: turn around any axis perpendicular to a.

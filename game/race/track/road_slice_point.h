@@ -35,7 +35,11 @@ struct RoadSlicePointNative {
 };
 
 // Spherical interpolation of directions (lengths blend linearly); t clamped, exact at both ends.
+// Directions less than about 10 degrees apart take a normalized lerp, off the arc by at most
+// SlerpDirectionNlerpTolerance radians (8.5e-5 at 10 degrees, 1.1e-5 at 5).
 engine::Vector3 SlerpDirection(engine::Vector3 a, engine::Vector3 b, float t);
+inline constexpr float SlerpDirectionNlerpMinCosine = 0.985f;  // cos 9.9 degrees
+inline constexpr float SlerpDirectionNlerpTolerance = 1e-4f;
 
 // (value - from) / (to - from), or 1 when the span has no length.
 float SpanFraction(float from, float to, float value);

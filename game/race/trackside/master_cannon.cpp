@@ -51,6 +51,7 @@ void MasterCannon::StartFire() {
   if (bulletTemplate == nullptr || spawnBullet == nullptr) return;
   engine::GameObject* shot = bulletTemplate->Instantiate(spawnBullet->position(), engine::Quaternion::identity, nullptr);
   if (shot == nullptr) return;
+  ++shotsFired;
   if (auto* bulletCannon = shot->GetComponentInChildren<BulletCannon>(true)) bulletCannon->targetPosition = aimPosition;
   engine::Destroy(shot, kBulletLifetime);
 }

@@ -27,6 +27,8 @@ class MasterCannon final : public engine::Component {
   engine::Ref<engine::TweenAnimationComponent> dotAnim;
 
   void StartFire();
+  // Shots made so far.
+  int ShotsFired() const { return shotsFired; }
 
   template <class V>
   void visit(V& v) {
@@ -50,6 +52,7 @@ class MasterCannon final : public engine::Component {
   void StopFiring();
 
   engine::TemplateHandle bulletTemplate;
+  int shotsFired = 0;
 };
 
 }  // namespace game

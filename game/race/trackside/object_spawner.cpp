@@ -21,7 +21,7 @@ void Object_Spawner::SpawnObj() {
     CancelInvoke("SpawnObj");
     return;
   }
-  template_->Instantiate(spawnPivot.get());
+  if (template_->Instantiate(spawnPivot.get()) != nullptr) ++spawnedCount;
 }
 
 }  // namespace game

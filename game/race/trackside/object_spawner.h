@@ -17,6 +17,8 @@ class Object_Spawner final : public engine::Component {
   float timer = 1.0f;  // s
 
   void SpawnObj();
+  // Copies made so far.
+  int SpawnedCount() const { return spawnedCount; }
 
   template <class V>
   void visit(V& v) {
@@ -30,6 +32,7 @@ class Object_Spawner final : public engine::Component {
 
  private:
   engine::TemplateHandle template_;
+  int spawnedCount = 0;
 };
 
 }  // namespace game

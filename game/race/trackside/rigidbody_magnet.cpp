@@ -5,15 +5,26 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/tween_animation_component.h"
 #include "engine/core/game_object.h"
+#include "engine/core/layers.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
 
 namespace game {
+namespace {
+
+// Only the player's car is tagged: every racing car is told apart by its layers, or an opponent
+// driving through the field would be caught and destroyed.
+bool IsCar(const engine::GameObject& object) {
+  static const uint32_t cars = engine::LayerMask::GetMask({"Car", "CarTrigger"});
+  return engine::LayerMask::Contains(cars, object.layer());
+}
+
+}  // namespace
 
 void SC_RigidbodyMagnet::OnTriggerEnter(engine::Collider& other) {
   engine::GameObject& object = other.gameObject();
-  if (object.CompareTag("Player")) return;
+  if (object.CompareTag("Player") || IsCar(object)) return;
   if (engine::Rigidbody* body = other.attachedRigidbody()) {
     // The spin moves race objects, so it draws from the race's stream.
     rX = engine::Random::Range(-kMaxSpin, kMaxSpin);
@@ -21,8 +32,10 @@ void SC_RigidbodyMagnet::OnTriggerEnter(engine::Collider& other) {
     m_EulerAngleVelocity = {rX, kYawSpin, rY};
     engine::Destroy(&body->gameObject(), kCaughtLifetime);
     if (ifKinematic && body->isKinematic()) body->SetIsKinematic(false);
-    if (std::find(caughtRigidbodies.begin(), caughtRigidbodies.end(), body) == caughtRigidbodies.end())
+    if (std::find(caughtRigidbodies.begin(), caughtRigidbodies.end(), body) == caughtRigidbodies.end()) {
       caughtRigidbodies.emplace_back(body);
+      ++caughtCount;
+    }
   }
   if (DesableAnimator) {
     if (auto* tween = object.GetComponent<engine::TweenAnimationComponent>()) engine::Destroy(tween);
@@ -31,7 +44,7 @@ void SC_RigidbodyMagnet::OnTriggerEnter(engine::Collider& other) {
 }
 
 void SC_RigidbodyMagnet::OnTriggerExit(engine::Collider& other) {
-  if (other.gameObject().CompareTag("Player")) return;
+  if (other.gameObject().CompareTag("Player") || IsCar(other.gameObject())) return;
   if (engine::Rigidbody* body = other.attachedRigidbody())
     std::erase_if(caughtRigidbodies, [body](const engine::Ref<engine::Rigidbody>& caught) { return caught == body; });
 }

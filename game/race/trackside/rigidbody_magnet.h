@@ -24,6 +24,8 @@ class SC_RigidbodyMagnet final : public engine::Component, public engine::Physic
   bool DesableAnimator = false;
 
   const std::vector<engine::Ref<engine::Rigidbody>>& CaughtRigidbodies() const { return caughtRigidbodies; }
+  // Bodies caught so far, the ones already gone included.
+  int CaughtCount() const { return caughtCount; }
 
   void OnTriggerEnter(engine::Collider& other) override;
   void OnTriggerExit(engine::Collider& other) override;
@@ -40,6 +42,7 @@ class SC_RigidbodyMagnet final : public engine::Component, public engine::Physic
 
  private:
   std::vector<engine::Ref<engine::Rigidbody>> caughtRigidbodies;
+  int caughtCount = 0;
 };
 
 }  // namespace game

@@ -16,6 +16,8 @@
 #include "game/race/trackside/penetrator_master.h"
 #include "game/race/trackside/rigidbody_magnet.h"
 #include "game/race/trackside/rocket_control.h"
+#include "game/race/trackside/set_piece_body.h"
+#include "game/race/trackside/set_piece_templates.h"
 #include "game/race/trackside/toggle_objects_by_on_trigger_enter_event.h"
 
 namespace game {
@@ -42,6 +44,8 @@ void RegisterTracksideComponents() {
   RegisterTemplateComponent<Parent_Nullifier>("Parent_Nullifier");
   RegisterTemplateComponent<MaterialOffer>("MaterialOffer");
   RegisterTemplateComponent<PenetratorBonus>("PenetratorBonus");
+  RegisterTemplateComponent<SetPieceBody>("SetPieceBody");
+  RegisterSetPieceTemplates();
 }
 
 }  // namespace game

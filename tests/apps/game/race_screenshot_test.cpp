@@ -81,7 +81,7 @@ constexpr int kStartPressFrame = 30;
 TEST(RaceScreenshot, TheRaceShowsSkyRoadAndThePlayersCar) {
   const auto shot = Shot("race_screenshot", 600, 540, 960, kStartPressFrame);
   ASSERT_NE(shot, nullptr);
-  EXPECT_GT(Share(*shot, 0.0f, 1.0f, kBelowHud, 0.16f, IsSkyBlue), 0.9f) << "sky at the top, below the race HUD";
+  EXPECT_GT(Share(*shot, 0.0f, 1.0f, kBelowHud, 0.14f, IsSkyBlue), 0.9f) << "sky between the race HUD and the hills";
   EXPECT_GT(Share(*shot, 0.0f, 1.0f, 0.45f, 0.9f, IsRoadGrey), 0.25f) << "road in the lower middle";
   EXPECT_GT(Share(*shot, 0.4f, 0.6f, 0.7f, 0.85f, IsCarPaint), 0.3f) << "a car near the bottom centre";
 }

@@ -2,6 +2,7 @@
 
 #include "engine/physics/physics.h"
 #include "tests/engine/physics/physics_scene.h"
+#include "tests/support/allocations/allocation_counter.h"
 #include "tests/support/engine_fixture.h"
 
 namespace {
@@ -90,6 +91,17 @@ TEST_F(BodiesTest, KinematicToggleKeepsPose) {
   EXPECT_NEAR(Vector3::Distance(body.position(), position), 0.0f, 1e-5f);
   Frame(0.02f);
   EXPECT_LT(body.position().y, position.y);  // falls again from where it stood
+}
+
+// A traffic vehicle turns dynamic when a car hits it, mid-race: the body's new shape is built in
+// room the world keeps.
+TEST_F(BodiesTest, KinematicToggleAllocatesNothing) {
+  Rigidbody& body = *test::Box("Body", {0, 5, 0}, Vector3::one, true)->GetComponent<Rigidbody>();
+  Frame(0.02f);
+  const int64_t before = test::AllocationCount();
+  body.SetIsKinematic(true);
+  body.SetIsKinematic(false);
+  EXPECT_EQ(test::AllocationCount(), before);
 }
 
 TEST_F(BodiesTest, CentreOfMassOffsetDoesNotMoveOrigin) {

@@ -319,6 +319,11 @@ TEST_F(MeshRaysTest, RaysFollowTheMaskAndTheLayersAsTheyAreNow) {
                                          {"Ground on Obstacle, High on Car", above, carMask, "High", 5.5f},
                                          {"Ground on Obstacle, High on Car", insideLow, engine::LayerMask::GetMask({"Default"}), nullptr, 0.0f}})
     check(c);
+  engine::GameObject* late = test::Box("Late", {0.0f, 7.0f, 0.0f}, Vector3::one, true);
+  late->GetComponent<engine::Rigidbody>()->SetIsKinematic(true);
+  check({"a body made since the last ray", above, engine::LayerMask::GetMask({"Default"}), "Late", 2.5f});
+  late->SetLayer(road);
+  check({"a body made since the last ray, on Road", above, roadMask, "Late", 2.5f});
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <string_view>
 
+#include "tests/tools/trackbake/bake_test_support.h"
 #include "tools/trackbake/track_baker.h"
 
 namespace {
@@ -13,19 +14,8 @@ namespace {
 using trackbake::TrackDescription;
 using trackbake::TrackTraffic;
 
-TrackDescription Straight() {
-  TrackDescription description;
-  description.name = "Test";
-  description.width = 12.0f;
-  description.segments = {{1000.0f}};
-  return description;
-}
-
-bool Mentions(const trackbake::BakeResult& result, std::string_view fragment) {
-  for (const std::string& problem : result.problems)
-    if (problem.find(fragment) != std::string::npos) return true;
-  return false;
-}
+using trackbake::test::Mentions;
+using trackbake::test::Straight;
 
 TEST(TrafficNodesTest, RefusesUnknownKindsBadRoutesCrowdsAndVehiclesOffTheRoad) {
   struct Case {

@@ -164,8 +164,9 @@ TEST_F(RaceRunnerReportTest, TheRacingLinePlayerFinishesWithTheField) {
 }
 
 // One race in an engine of its own, as the runner's command does; with `drawCosmetic` the
-// cosmetic stream is drawn after every car's physics step.
-std::string RaceInItsOwnEngine(bool drawCosmetic) {
+// cosmetic stream is drawn after every car's physics step; with `presentation` the wheel models
+// and the engine sound run as in the game.
+std::string RaceInItsOwnEngine(bool drawCosmetic, bool presentation = false) {
   std::string text;
   engine::Engine engine;
   engine::ResourceStore store;
@@ -175,7 +176,9 @@ std::string RaceInItsOwnEngine(bool drawCosmetic) {
       if (drawCosmetic) sink += engine::Random::Cosmetic().Value();
     });
     race_runner::RaceRunner runner(race_runner::PrepareBotOpponents);
-    text = runner.Run({"Level_01", 4, 1, 9, 600.0f}).ToText();
+    race_runner::RaceSettings settings{"Level_01", 4, 1, 9, 600.0f};
+    settings.presentation = presentation;
+    text = runner.Run(settings).ToText();
     game::The::EventManager().CarPositionChanged.Unsubscribe(draw);
     EXPECT_EQ(sink > 0.0f, drawCosmetic);
   }
@@ -191,6 +194,15 @@ TEST(RaceRunnerSeedTest, CosmeticDrawsLeaveTheRaceAsItsSeedMakesIt) {
   const std::string plain = RaceInItsOwnEngine(false);
   engine::Random::Cosmetic().Seed(2);
   EXPECT_EQ(RaceInItsOwnEngine(true), plain);
+}
+
+// The runner leaves the wheel models and the engine sound off, since nobody sees or hears its
+// races; running them, as the game does, gives the same race.
+TEST(RaceRunnerSeedTest, ThePresentationLeavesTheRaceAsItIs) {
+  engine::Random::Cosmetic().Seed(1);
+  const std::string headless = RaceInItsOwnEngine(false);
+  engine::Random::Cosmetic().Seed(1);
+  EXPECT_EQ(RaceInItsOwnEngine(false, true), headless);
 }
 
 using RaceRunnerAloneTest = RaceRunnerFixture;

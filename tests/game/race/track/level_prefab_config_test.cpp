@@ -20,6 +20,7 @@
 #include "game/race/track/road_surface.h"
 #include "game/race/track/track_wall_volume.h"
 #include "game/race/traffic/traffic_car_hit_detection.h"
+#include "game/race/trackside/trackside_components.h"
 #include "hand_made_tracks.h"
 #include "tests/framework/framework_test.h"
 #include "tests/support/engine_fixture.h"
@@ -40,6 +41,7 @@ class LevelPrefabConfigTest : public test::FrameworkTest {
     game::RegisterSceneScriptComponents();  // the start light
     game::RegisterRenderComponents();    // the race camera's distances on the level
     game::RegisterTrafficComponents();
+    game::RegisterTracksideComponents();  // the set pieces
     GlobalShaderValues::Clear();
     store = std::make_unique<engine::ResourceStore>();
   }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "hand_made_tracks.h"
 
 namespace {
@@ -59,6 +61,30 @@ TEST(RoadSlicePointTest, NativeLerpIsUnclampedAndComponentWise) {
   const game::RoadSlicePoint managed = game::RoadSlicePoint::Lerp(a.ToRoadSlicePoint(), b.ToRoadSlicePoint(), 0.5f);
   EXPECT_NEAR(managed.normal.Magnitude(), 1.0f, 1e-5f);  // along the arc
   EXPECT_EQ(game::RoadSlicePoint::Lerp(a.ToRoadSlicePoint(), b.ToRoadSlicePoint(), 1.5f).position.x, 2.0f);
+}
+
+// Below the normalized lerp's angle the result stays on the arc within its tolerance; above it
+// (and across the switch) the exact form holds. Lengths blend linearly either way.
+TEST(RoadSlicePointTest, SlerpDirectionStaysOnTheArc) {
+  const Vector3 axes[] = {Vector3::forward, Vector3{0.3f, 0.1f, -0.95f}.Normalized()};
+  const float degrees[] = {0.05f, 0.5f, 2.0f, 5.0f, 9.0f, 9.9f, 10.0f, 12.0f, 30.0f, 90.0f, 170.0f};
+  const float ts[] = {0.1f, 0.25f, 0.5f, 0.73f, 0.9f};
+  for (const Vector3& a : axes) {
+    const Vector3 side = Vector3::Cross(a, Vector3::up).Normalized();
+    for (const float deg : degrees) {
+      const double angle = static_cast<double>(deg) * 3.14159265358979 / 180.0;
+      const Vector3 b = a * static_cast<float>(std::cos(angle)) + side * static_cast<float>(std::sin(angle));
+      for (const float t : ts) {
+        const Vector3 result = game::SlerpDirection(a * 2.0f, b * 4.0f, t);
+        EXPECT_NEAR(result.Magnitude(), 2.0f + 2.0f * t, 1e-4f) << deg << " " << t;
+        // The exact slerp turns by t * angle in the plane of a and b.
+        const Vector3 unit = result.Normalized();
+        const double turned = std::atan2(static_cast<double>(Vector3::Dot(unit, side)), static_cast<double>(Vector3::Dot(unit, a)));
+        EXPECT_NEAR(turned, static_cast<double>(t) * angle, game::SlerpDirectionNlerpTolerance + 2e-6) << deg << " " << t;
+        EXPECT_NEAR(Vector3::Dot(unit, Vector3::Cross(a, side)), 0.0f, 1e-5f) << deg << " " << t;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/resources/resource_store.h"
 #include "engine/resources/template.h"
 #include "game/race/trackside/bullet_cannon.h"
 #include "game/race/trackside/destroy_by_collide.h"
@@ -18,6 +20,8 @@
 #include "game/race/trackside/penetrator_master.h"
 #include "game/race/trackside/rigidbody_magnet.h"
 #include "game/race/trackside/rocket_control.h"
+#include "game/race/trackside/set_piece_body.h"
+#include "game/race/trackside/set_piece_templates.h"
 #include "game/race/trackside/trackside_components.h"
 #include "tests/engine/resources/asset_folder.h"
 #include "tests/framework/framework_test.h"
@@ -260,6 +264,89 @@ TEST_F(SetPiecesTest, TheMagnetsSpinComesFromTheRaceStream) {
   EXPECT_EQ(first.z, again.z);
   EXPECT_EQ(first.y, 255.0f);
   EXPECT_LE(std::abs(first.x), 165.0f);
+}
+
+TEST_F(SetPiecesTest, TheMagnetCatchesLooseBodiesButNoRacingCar) {
+  // Only the player's car is tagged; an opponent is known by its layers.
+  auto* magnet = At("Magnet", {}).AddComponent<game::SC_RigidbodyMagnet>();
+  struct Case {
+    const char* layer;
+    bool caught;
+  };
+  for (const Case& c : {Case{"Car", false}, Case{"CarTrigger", false}, Case{"Obstacle", true}}) {
+    SCOPED_TRACE(c.layer);
+    GameObject& object = At("Thing", {0.0f, 0.0f, 2.0f});
+    object.SetLayer(engine::LayerMask::NameToLayer(c.layer));
+    object.AddComponent<engine::Rigidbody>();
+    engine::Ref<GameObject> kept = &object;
+    const int before = magnet->CaughtCount();
+    magnet->OnTriggerEnter(*object.AddComponent<engine::BoxCollider>());
+    EXPECT_EQ(magnet->CaughtCount() - before, c.caught ? 1 : 0);
+    Frames(160);  // past the caught lifetime
+    EXPECT_EQ(kept == nullptr, c.caught);
+  }
+}
+
+TEST_F(SetPiecesTest, ASetPieceBodyBuildsTheBodyAndColliderItsDataAsks) {
+  using Body = game::SetPieceBodyShape::EBody;
+  struct Case {
+    const char* name;
+    game::SetPieceBodyShape shape;
+  };
+  game::SetPieceBodyShape range;
+  range.size = {6.0f, 4.0f, 6.0f};
+  range.isTrigger = true;
+  game::SetPieceBodyShape ice;
+  ice.body = Body::Kinematic;
+  ice.mass = 100.0f;
+  game::SetPieceBodyShape shot;
+  shot.radius = 0.35f;
+  shot.body = Body::Dynamic;
+  shot.useGravity = false;
+  shot.continuous = true;
+  for (const Case& c : {Case{"static trigger box", range}, Case{"kinematic box", ice}, Case{"dynamic sphere", shot}}) {
+    SCOPED_TRACE(c.name);
+    GameObject& object = At(c.name, {});
+    c.shape.Build(object);
+    auto* body = object.GetComponent<engine::Rigidbody>();
+    ASSERT_EQ(body != nullptr, c.shape.body != Body::None);
+    if (body != nullptr) {
+      EXPECT_EQ(body->isKinematic(), c.shape.body == Body::Kinematic);
+      EXPECT_EQ(body->mass(), c.shape.mass);
+      EXPECT_EQ(body->useGravity(), c.shape.useGravity);
+      EXPECT_EQ(body->collisionDetectionMode() == engine::CollisionDetectionMode::Continuous, c.shape.continuous);
+    }
+    if (c.shape.radius > 0.0f) {
+      auto* sphere = object.GetComponent<engine::SphereCollider>();
+      ASSERT_NE(nullptr, sphere);
+      EXPECT_EQ(sphere->radius(), c.shape.radius);
+    } else {
+      auto* box = object.GetComponent<engine::BoxCollider>();
+      ASSERT_NE(nullptr, box);
+      EXPECT_EQ(box->size(), c.shape.size);
+      EXPECT_EQ(box->isTrigger(), c.shape.isTrigger);
+    }
+  }
+}
+
+TEST_F(SetPiecesTest, TheRaceTemplatesBuildAShotThatBurstsAndACrateThatGoes) {
+  engine::TemplateHandle bullet = engine::ResourceStore::Current().Load<engine::Template>(game::kCannonBulletTemplate);
+  ASSERT_NE(nullptr, bullet);
+  GameObject* shot = bullet->Instantiate({}, engine::Quaternion::identity, nullptr);
+  EXPECT_EQ(shot->layer(), engine::LayerMask::NameToLayer("CannonBullet"));
+  auto* cannonBullet = shot->GetComponent<game::BulletCannon>();
+  ASSERT_NE(nullptr, cannonBullet);
+  EXPECT_EQ(cannonBullet->bulletRb, shot->GetComponent<engine::Rigidbody>()) << "it takes the body built before it";
+  EXPECT_EQ(cannonBullet->bulletRb->collisionDetectionMode(), engine::CollisionDetectionMode::Continuous);
+  EXPECT_EQ("VFX/Explosion", cannonBullet->boom);
+  EXPECT_NE(nullptr, shot->GetComponent<engine::MeshFilter>());
+
+  engine::TemplateHandle crate = engine::ResourceStore::Current().Load<engine::Template>(game::kFallingCrateTemplate);
+  ASSERT_NE(nullptr, crate);
+  GameObject* box = crate->Instantiate({}, engine::Quaternion::identity, nullptr);
+  ASSERT_NE(nullptr, box->GetComponent<engine::Rigidbody>());
+  EXPECT_FALSE(box->GetComponent<engine::Rigidbody>()->isKinematic());
+  ASSERT_NE(nullptr, box->GetComponent<game::Destroy_by_Collide>()) << "a crate that lands somewhere does not stay";
 }
 
 }  // namespace

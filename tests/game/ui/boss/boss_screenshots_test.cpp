@@ -14,6 +14,7 @@
 #include "game/ui/boss_level_failed_ui_parameters.h"
 #include "game/ui/boss_map_screen_ui_parameters.h"
 #include "game/ui/boss_unlock_screen_ui_parameters.h"
+#include "tests/game/ui/text_fit.h"
 #include "tests/game/ui/window_screenshot_fixture.h"
 
 namespace {
@@ -22,7 +23,26 @@ struct Screen {
   int width, height;
 };
 
-class BossScreenshotTest : public test::WindowScreenshotTest, public testing::WithParamInterface<Screen> {
+// The boss unlocked: 4000 coins and 40 gems to win.
+std::shared_ptr<game::UIWindowParameters> UnlockRecord() {
+  auto record = std::make_shared<game::BossUnlockScreenUIParameters>();
+  record->boss = game::BossFightHelper::CurrentBoss();
+  record->rewardAmount = 4000;
+  record->premiumRewardAmount = 40;
+  return record;
+}
+// The boss beaten: 4000 coins and 40 gems won, the gems tripled by the advert.
+std::shared_ptr<game::UIWindowParameters> WonRecord() {
+  auto record = std::make_shared<game::BossLevelCompletedUIParameters>();
+  record->totalCurrencyWithReward = 9000;
+  record->currencyReward = 4000;
+  record->totalPremiumCurrencyWithReward = 80;
+  record->premiumCurrencyReward = 40;
+  record->premiumCurrencyRewardMultiplier = 3;
+  return record;
+}
+
+class BossShotTest : public test::WindowScreenshotTest {
  protected:
   void SetUp() override {
     WindowScreenshotTest::SetUp();
@@ -35,13 +55,16 @@ class BossScreenshotTest : public test::WindowScreenshotTest, public testing::Wi
     game::PlayerProfile::Set(nullptr);
   }
 
-  bool Open() { return OpenScreen(GetParam().width, GetParam().height); }
-
   void ShowScreen(const char* window, std::shared_ptr<game::UIWindowParameters> record) {
-    BuildUi();
+    if (game::UIController::Current() == nullptr) BuildUi();
     ui().ChangeScreenUITo(ui().GetWindow(window), std::move(record), false);
     Settle();
   }
+};
+
+class BossScreenshotTest : public BossShotTest, public testing::WithParamInterface<Screen> {
+ protected:
+  bool Open() { return OpenScreen(GetParam().width, GetParam().height); }
 
   // The texts and the main button inside the safe area; the button drawn in its own colour.
   void ExpectLayout(const std::string& window, const char* button, const char* buttonColour,
@@ -63,11 +86,7 @@ class BossScreenshotTest : public test::WindowScreenshotTest, public testing::Wi
 
 TEST_P(BossScreenshotTest, BossUnlocked) {
   if (!Open()) return;
-  auto record = std::make_shared<game::BossUnlockScreenUIParameters>();
-  record->boss = game::BossFightHelper::CurrentBoss();
-  record->rewardAmount = 4000;
-  record->premiumRewardAmount = 40;
-  ShowScreen("BossUnlockScreenUI", record);
+  ShowScreen("BossUnlockScreenUI", UnlockRecord());
   Shoot("boss_unlock");
   ExpectLayout("BossUnlockScreenUI", "Continue", "green", {"Title", "Name", "Rewards", "Avatar", "Car"});
   const engine::Color32 avatar = At(CentreOf(Rect("Windows/BossUnlockScreenUI/SafeArea/Avatar")));
@@ -76,13 +95,7 @@ TEST_P(BossScreenshotTest, BossUnlocked) {
 
 TEST_P(BossScreenshotTest, BossWon) {
   if (!Open()) return;
-  auto record = std::make_shared<game::BossLevelCompletedUIParameters>();
-  record->totalCurrencyWithReward = 9000;
-  record->currencyReward = 4000;
-  record->totalPremiumCurrencyWithReward = 80;
-  record->premiumCurrencyReward = 40;
-  record->premiumCurrencyRewardMultiplier = 3;
-  ShowScreen("BossLevelCompletedUI", record);
+  ShowScreen("BossLevelCompletedUI", WonRecord());
   Shoot("boss_won");
   ExpectLayout("BossLevelCompletedUI", "Continue", "green", {"Title", "Rewards", "TopBar"});
   ExpectLayout("BossLevelCompletedUI", "Multiply", "blue", {});
@@ -96,6 +109,33 @@ TEST_P(BossScreenshotTest, BossLost) {
   Shoot("boss_lost");
   ExpectLayout("BossLevelFailedUI", "Retry", "green", {"Title", "Hint"});
   ExpectLayout("BossLevelFailedUI", "Skip", "blue", {});
+}
+
+// <shot>_<language>_540x960.png of each boss window: every text inside its box, the title in its
+// script's face and direction.
+TEST_F(BossShotTest, EveryWindowFitsInEveryLanguage) {
+  if (!OpenScreen(540, 960)) return;
+  struct Shot {
+    const char* window;
+    std::shared_ptr<game::UIWindowParameters> record;
+    const char* name;
+  };
+  const Shot shots[] = {{"BossUnlockScreenUI", UnlockRecord(), "boss_unlock"},
+                        {"BossLevelCompletedUI", WonRecord(), "boss_won"},
+                        {"BossLevelFailedUI", std::make_shared<game::BossLevelFailedUIParameters>(), "boss_lost"},
+                        {"BossMapScreenUI", std::make_shared<game::BossMapScreenUIParameters>(), "boss_ladder"}};
+  for (const Shot& shot : shots) {
+    SCOPED_TRACE(shot.window);
+    ShowScreen(shot.window, shot.record);
+    Frames(75);
+    test::ForEachLanguage([&](const std::string& code) {
+      Frame();
+      Shoot(std::string(shot.name) + "_" + code);
+      for (const std::string& misfit : test::TextsOutsideTheirRects(Rect(std::string("Windows/") + shot.window).gameObject()))
+        ADD_FAILURE() << misfit;
+      test::ExpectScriptOf(*Rect(std::string("Windows/") + shot.window + "/SafeArea/Title").gameObject().GetComponent<engine::TextLabel>(), code);
+    });
+  }
 }
 
 TEST_P(BossScreenshotTest, BossLadder) {

@@ -7,31 +7,40 @@
 #include <tuple>
 
 #include "tests/game/ui/garage/garage_fixture.h"
+#include "tests/game/ui/text_fit.h"
 
 namespace {
 
 using game::GarageScreenUI;
 
-class GarageScreenshotTest : public test::GarageTest,
-                             public testing::WithParamInterface<std::tuple<int, std::pair<int, int>>> {};
-
 constexpr const char* kPageNames[] = {"cars", "tires", "skins", "neons"};
+
+class GarageShotTest : public test::GarageTest {
+ protected:
+  // A few items of each kind received, seen and worn, one new skin with its mark; the garage open.
+  void OpenWithSomeItems() {
+    SetCanUnlockInGarage(true);
+    game::PlayerProfile& profile = this->profile();
+    for (int id : {2, 3}) profile.CarDatas().Receive(id);
+    for (int id : {2, 4}) profile.CarSkinDatas().Receive(id);
+    for (int id : {2, 3}) profile.CarTireDatas().Receive(id);
+    profile.CarNeonDatas().Receive(3);
+    for (auto* data : {&profile.CarDatas(), &profile.CarSkinDatas(), &profile.CarTireDatas(), &profile.CarNeonDatas()})
+      for (int id : data->ReceivedIDs()) data->View(id);
+    profile.CarSkinDatas().TrySelect(2);
+    profile.CarNeonDatas().TrySelect(3);
+    profile.CarSkinDatas().Receive(7);
+    OpenGarage();
+    Frames(80);
+  }
+};
+
+class GarageScreenshotTest : public GarageShotTest, public testing::WithParamInterface<std::tuple<int, std::pair<int, int>>> {};
 
 TEST_P(GarageScreenshotTest, PageOnScreen) {
   const auto [page, size] = GetParam();
   if (!OpenScreen(size.first, size.second)) return;
-  SetCanUnlockInGarage(true);
-  for (int id : {2, 3}) profile().CarDatas().Receive(id);
-  for (int id : {2, 4}) profile().CarSkinDatas().Receive(id);
-  for (int id : {2, 3}) profile().CarTireDatas().Receive(id);
-  profile().CarNeonDatas().Receive(3);
-  for (auto* data : {&profile().CarDatas(), &profile().CarSkinDatas(), &profile().CarTireDatas(), &profile().CarNeonDatas()})
-    for (int id : data->ReceivedIDs()) data->View(id);
-  profile().CarSkinDatas().TrySelect(2);
-  profile().CarNeonDatas().TrySelect(3);
-  profile().CarSkinDatas().Receive(7);  // one new item, with its mark
-  OpenGarage();
-  Frames(80);
+  OpenWithSomeItems();
   garage_->TabGroup()->SetSelectionIndex(page);
   Settle();
   Shoot(std::string("garage_") + kPageNames[page]);
@@ -56,6 +65,21 @@ TEST_P(GarageScreenshotTest, PageOnScreen) {
   const engine::Color32 cell = At(CentreOf(*first->GetComponent<engine::RectTransform>()) + engine::Vector2{0, 0});
   EXPECT_GT(cell.a, 200);
   EXPECT_TRUE(InsideSafeArea(*first->GetComponent<engine::RectTransform>()));
+}
+
+// garage_<language>_540x960.png on the skins page (item names and the new mark): every text inside
+// its box, each script in its font and direction.
+TEST_F(GarageShotTest, EveryLanguageFitsOnAPortraitScreen) {
+  if (!OpenScreen(540, 960)) return;
+  OpenWithSomeItems();
+  garage_->TabGroup()->SetSelectionIndex(GarageScreenUI::SKIN_PAGE);
+  Settle();
+  test::ForEachLanguage([&](const std::string& code) {
+    Frame();
+    Shoot("garage_" + code);
+    for (const std::string& misfit : test::TextsOutsideTheirRects(garage_->gameObject())) ADD_FAILURE() << misfit;
+    test::ExpectScriptOf(*Rect("Windows/GarageScreenUI/Safe/TopBar/Title").gameObject().GetComponent<engine::TextLabel>(), code);
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(Garage, GarageScreenshotTest,

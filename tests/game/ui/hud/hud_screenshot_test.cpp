@@ -9,6 +9,7 @@
 #include "game/data/the.h"
 #include "game/race/cars/player_car_actor.h"
 #include "game/ui/gameplay_screen_ui_parameters.h"
+#include "tests/game/ui/text_fit.h"
 #include "tests/game/ui/window_screenshot_fixture.h"
 
 namespace test {
@@ -81,6 +82,18 @@ TEST_F(HudScreenshotTest, OneLapRaceOnAPortraitScreen) {
   EXPECT_TRUE(Gold(At({r.xMin() + r.width * 0.3f, r.center().y}))) << "the filled part of the bar";
   EXPECT_FALSE(Gold(At({r.xMin() + r.width * 0.85f, r.center().y}))) << "the part still to drive";
   EXPECT_FALSE(Rect("Windows/GameplayScreenUI/Safe/LapCounter").gameObject().activeInHierarchy());
+}
+
+// gameplay_hud_<language>_540x960.png: every text inside its box, each script in its font and
+// direction.
+TEST_F(HudScreenshotTest, EveryLanguageFitsOnAPortraitScreen) {
+  if (!OpenScreen(540, 960)) return;
+  ShowRace(1);
+  ForEachLanguage([&](const std::string& code) {
+    Shoot("gameplay_hud_" + code);
+    for (const std::string& misfit : TextsOutsideTheirRects(Rect("Windows/GameplayScreenUI").gameObject())) ADD_FAILURE() << misfit;
+    ExpectScriptOf(*Rect("Windows/GameplayScreenUI/Safe/LevelNumber/Label").gameObject().GetComponent<engine::TextLabel>(), code);
+  });
 }
 
 TEST_F(HudScreenshotTest, LapRaceOnATallNotchedScreen) {

@@ -14,6 +14,7 @@
 #include "game/ui/unlock_progress_screen_ui_parameters.h"
 #include "sdk/advert_window/advert_window.h"
 #include "sdk/publisher/zunder.h"
+#include "tests/game/ui/text_fit.h"
 #include "tests/game/ui/window_screenshot_fixture.h"
 
 namespace {
@@ -24,7 +25,7 @@ struct Screen {
 };
 constexpr Screen kScreens[] = {{540, 960}, {1080, 2340}};
 
-class RewardScreenshots : public test::WindowScreenshotTest, public testing::WithParamInterface<Screen> {
+class RewardShotTest : public test::WindowScreenshotTest {
  protected:
   void SetUp() override {
     WindowScreenshotTest::SetUp();
@@ -38,6 +39,20 @@ class RewardScreenshots : public test::WindowScreenshotTest, public testing::Wit
   void Show(const char* window, std::shared_ptr<game::UIWindowParameters> record) {
     ui().ChangeScreenUITo(ui().GetWindow(window), std::move(record), false);
     Settle(30);
+  }
+  // First place with a boss cup won (a bar of three cups), 250 coins that the advert triples.
+  void ShowLevelCompleted() {
+    game::The::RewardsAndProgressionParameters().Bosses = {game::BossSettings{}};
+    BuildUi();
+    auto record = std::make_shared<game::LevelCompletedUIParameters>();
+    record->placeInRace = 1;
+    record->bossActive = true;
+    record->wonBossCup = true;
+    record->bossCupCount = 2;
+    record->totalCurrencyWithReward = 1450;
+    record->currencyReward = 250;
+    record->currencyAdsMultiplier = 3;
+    Show("LevelCompletedUI", record);
   }
   // The rectangle is on screen, clear of the notch, and its centre is drawn in the colour asked.
   void ExpectInside(const std::string& path) { EXPECT_TRUE(InsideSafeArea(Rect("Windows/" + path))) << path; }
@@ -57,19 +72,11 @@ class RewardScreenshots : public test::WindowScreenshotTest, public testing::Wit
   }
 };
 
+class RewardScreenshots : public RewardShotTest, public testing::WithParamInterface<Screen> {};
+
 TEST_P(RewardScreenshots, LevelCompleted) {
   if (!OpenScreen(GetParam().width, GetParam().height)) return;
-  game::The::RewardsAndProgressionParameters().Bosses = {game::BossSettings{}};  // a bar of three cups
-  BuildUi();
-  auto record = std::make_shared<game::LevelCompletedUIParameters>();
-  record->placeInRace = 1;
-  record->bossActive = true;
-  record->wonBossCup = true;
-  record->bossCupCount = 2;
-  record->totalCurrencyWithReward = 1450;
-  record->currencyReward = 250;
-  record->currencyAdsMultiplier = 3;
-  Show("LevelCompletedUI", record);
+  ShowLevelCompleted();
   Shoot("level_completed");
   ExpectInside("LevelCompletedUI/SafeArea/NextButton");
   ExpectInside("LevelCompletedUI/SafeArea/Title");
@@ -78,6 +85,19 @@ TEST_P(RewardScreenshots, LevelCompleted) {
   ExpectGreenAt("LevelCompletedUI/SafeArea/NextButton");
   ExpectLight("LevelCompletedUI/SafeArea/PlayerCup/Cup");
   ExpectLight("LevelCompletedUI/SafeArea/BossProgress/Cups/CupStick", 0.5f, 0.7f);  // the first cup, won before
+}
+
+// level_completed_<language>_540x960.png: every text inside its box, each script in its font and
+// direction.
+TEST_F(RewardShotTest, LevelCompletedFitsInEveryLanguage) {
+  if (!OpenScreen(540, 960)) return;
+  ShowLevelCompleted();
+  test::ForEachLanguage([&](const std::string& code) {
+    Frame();
+    Shoot("level_completed_" + code);
+    for (const std::string& misfit : test::TextsOutsideTheirRects(Rect("Windows/LevelCompletedUI").gameObject())) ADD_FAILURE() << misfit;
+    test::ExpectScriptOf(*Rect("Windows/LevelCompletedUI/SafeArea/Title").gameObject().GetComponent<engine::TextLabel>(), code);
+  });
 }
 
 TEST_P(RewardScreenshots, ProgressUnlock) {

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "game/ui/location_transition_screen_ui_parameters.h"
 #include "game/ui/not_enough_money_screen_ui_parameters.h"
 #include "game/ui/start_screen_ui_parameters.h"
+#include "tests/game/ui/text_fit.h"
 #include "tests/game/ui/window_screenshot_fixture.h"
 
 namespace {
@@ -87,7 +89,7 @@ std::vector<ShotCase> AllShots() {
   return cases;
 }
 
-class ScreensScreenshotTest : public test::WindowScreenshotTest, public testing::WithParamInterface<ShotCase> {
+class ScreensShotTest : public test::WindowScreenshotTest {
  protected:
   void SetUp() override {
     WindowScreenshotTest::SetUp();
@@ -98,6 +100,24 @@ class ScreensScreenshotTest : public test::WindowScreenshotTest, public testing:
   void TearDown() override {
     WindowScreenshotTest::TearDown();
     game::PlayerProfile::Set(nullptr);
+  }
+
+  // Bosses unlocked, two cups won: the start screen shows its cup bar. Popups over the start screen.
+  game::UIWindowBase& BuildAndShow(const WindowShot& shot) {
+    engine::FromJsonValue(engine::Json{{"m_PlayedLevelsCount", 12}}, *game::PlayerProfile::Current());
+    game::BossFightHelper::SetCurrentCupsCount(2);
+    game::UIController& controller = BuildUi();
+    game::UIWindowBase* window = controller.GetWindow(shot.window);
+    if (window == nullptr) throw std::runtime_error(std::string("no window ") + shot.window);
+    if (shot.asPopup) {
+      controller.ChangeScreenUITo(controller.GetWindow("StartScreenUI"), nullptr, false);
+      Settle();
+      window->Show(shot.record());
+    } else {
+      controller.ChangeScreenUITo(window, shot.record(), false);
+    }
+    Settle();
+    return *window;
   }
 
   // Pixels of the labels' fills (white, or the countdown's gold) inside a rectangle, on a coarse grid.
@@ -114,23 +134,12 @@ class ScreensScreenshotTest : public test::WindowScreenshotTest, public testing:
   }
 };
 
+class ScreensScreenshotTest : public ScreensShotTest, public testing::WithParamInterface<ShotCase> {};
+
 TEST_P(ScreensScreenshotTest, TheWindowFitsTheSafeAreaWithItsButtonAndTextsDrawn) {
   const ShotCase& c = GetParam();
   if (!OpenScreen(c.width, c.height)) return;
-  // Bosses unlocked, two cups won: the start screen shows its cup bar.
-  engine::FromJsonValue(engine::Json{{"m_PlayedLevelsCount", 12}}, *game::PlayerProfile::Current());
-  game::BossFightHelper::SetCurrentCupsCount(2);
-  game::UIController& controller = BuildUi();
-  game::UIWindowBase* window = controller.GetWindow(c.shot->window);
-  ASSERT_NE(nullptr, window) << c.shot->window;
-  if (c.shot->asPopup) {
-    controller.ChangeScreenUITo(controller.GetWindow("StartScreenUI"), nullptr, false);
-    Settle();
-    window->Show(c.shot->record());
-  } else {
-    controller.ChangeScreenUITo(window, c.shot->record(), false);
-  }
-  Settle();
+  BuildAndShow(*c.shot);
   Shoot(c.shot->window);
   const std::string base = std::string("Windows/") + c.shot->window + "/";
   if (*c.shot->mainButton != '\0') {
@@ -155,6 +164,30 @@ TEST_P(ScreensScreenshotTest, TheWindowFitsTheSafeAreaWithItsButtonAndTextsDrawn
     EXPECT_GT(BrightPixels(label), 0) << "no text drawn in " << text;
   }
 }
+
+// <window>_<language>_540x960.png of each window: every text inside its box, each script in its
+// font and direction.
+class ScreensLanguagesTest : public ScreensShotTest, public testing::WithParamInterface<const WindowShot*> {};
+
+TEST_P(ScreensLanguagesTest, EveryLanguageFitsOnAPortraitScreen) {
+  const WindowShot& shot = *GetParam();
+  if (!OpenScreen(540, 960)) return;
+  game::UIWindowBase& window = BuildAndShow(shot);
+  test::ForEachLanguage([&](const std::string& code) {
+    Frame();
+    Shoot(std::string(shot.window) + "_" + code);
+    for (const std::string& misfit : test::TextsOutsideTheirRects(window.gameObject())) ADD_FAILURE() << misfit;
+    const engine::TextLabel* label = Rect(std::string("Windows/") + shot.window + "/" + shot.texts.front()).gameObject().GetComponent<engine::TextLabel>();
+    if (!label->text().empty() && label->text().find_first_not_of("0123456789") != std::string::npos) test::ExpectScriptOf(*label, code);
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ScreensLanguagesTest, testing::ValuesIn([] {
+                           std::vector<const WindowShot*> shots;
+                           for (const WindowShot& shot : kShots) shots.push_back(&shot);
+                           return shots;
+                         }()),
+                         [](const auto& info) { return std::string(info.param->window); });
 
 INSTANTIATE_TEST_SUITE_P(Windows, ScreensScreenshotTest, testing::ValuesIn(AllShots()), [](const auto& info) {
   return std::string(info.param.shot->window) + "_" + std::to_string(info.param.width) + "x" + std::to_string(info.param.height);

@@ -8,6 +8,7 @@
 
 #include "game/data/the.h"
 #include "game/ui/upgrade/upgrade_screen_ui.h"
+#include "tests/game/ui/text_fit.h"
 #include "tests/game/ui/window_screenshot_fixture.h"
 
 namespace {
@@ -16,25 +17,16 @@ struct ScreenSize {
   int width, height;
 };
 
-class UpgradeScreenShot : public test::WindowScreenshotTest, public testing::WithParamInterface<ScreenSize> {
+class UpgradeShotTest : public test::WindowScreenshotTest {
  protected:
   void TearDown() override {
     WindowScreenshotTest::TearDown();
     game::PlayerProfile::Set(nullptr);
   }
-};
 
-// 9:16, a tall 9:19.5 phone with a notch, and a 3:4 tablet.
-INSTANTIATE_TEST_SUITE_P(Phones, UpgradeScreenShot, testing::Values(ScreenSize{540, 960}, ScreenSize{1080, 2340}, ScreenSize{768, 1024}),
-                         [](const testing::TestParamInfo<ScreenSize>& info) {
-                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-                         });
-
-TEST_P(UpgradeScreenShot, FitsInsideTheSafeArea) {
-  const ScreenSize c = GetParam();
-  {
-    if (!OpenScreen(c.width, c.height)) return;
-    // The starter car part-way through its first tier, with coins for some upgrades only.
+  // The starter car part-way through its first tier, with coins for some upgrades only; the
+  // screen shown and its spec bars run.
+  void ShowStarterCar() {
     game::PlayerProfile::Set(std::make_unique<game::PlayerProfile>());
     game::PlayerProfile& profile = *game::The::PlayerProfile();
     profile.AddCurrency(1500, game::ECurrencyIncomeSource::Undefined);
@@ -47,6 +39,22 @@ TEST_P(UpgradeScreenShot, FitsInsideTheSafeArea) {
     record->carID = 1;
     controller.ChangeScreenUITo(controller.GetWindow("UpgradeScreenUI"), record, false);
     Settle(80);  // the show and the spec bars' second
+  }
+};
+
+class UpgradeScreenShot : public UpgradeShotTest, public testing::WithParamInterface<ScreenSize> {};
+
+// 9:16, a tall 9:19.5 phone with a notch, and a 3:4 tablet.
+INSTANTIATE_TEST_SUITE_P(Phones, UpgradeScreenShot, testing::Values(ScreenSize{540, 960}, ScreenSize{1080, 2340}, ScreenSize{768, 1024}),
+                         [](const testing::TestParamInfo<ScreenSize>& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+TEST_P(UpgradeScreenShot, FitsInsideTheSafeArea) {
+  const ScreenSize c = GetParam();
+  {
+    if (!OpenScreen(c.width, c.height)) return;
+    ShowStarterCar();
     Shoot("upgrade_screen");
 
     const std::string window = "Windows/UpgradeScreenUI/SafeArea/";
@@ -65,6 +73,19 @@ TEST_P(UpgradeScreenShot, FitsInsideTheSafeArea) {
     // The sheet keeps to the screen: its rows do not overlap the tier badges above it.
     EXPECT_LT(ScreenRect(Rect(window + "Sheet")).yMax(), ScreenRect(Rect(window + "Tier")).yMin());
   }
+}
+
+// upgrade_screen_<language>_540x960.png: every text inside its box, each script in its font and
+// direction.
+TEST_F(UpgradeShotTest, EveryLanguageFitsOnAPortraitScreen) {
+  if (!OpenScreen(540, 960)) return;
+  ShowStarterCar();
+  test::ForEachLanguage([&](const std::string& code) {
+    Frame();
+    Shoot("upgrade_screen_" + code);
+    for (const std::string& misfit : test::TextsOutsideTheirRects(Rect("Windows/UpgradeScreenUI").gameObject())) ADD_FAILURE() << misfit;
+    test::ExpectScriptOf(*Rect("Windows/UpgradeScreenUI/SafeArea/Sheet/ContinueButton/Label").gameObject().GetComponent<engine::TextLabel>(), code);
+  });
 }
 
 }  // namespace

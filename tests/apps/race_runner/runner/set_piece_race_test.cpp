@@ -1,0 +1,90 @@
+// Full races on the levels with set pieces: each set piece acted when the cars came (every cannon
+// fired, every launcher's rockets blew its ice block away, every magnet caught falling crates,
+// every blast threw its drum) and every car finished. Level_05 holds one of each kind.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "apps/race_runner/runner/bot_opponents.h"
+#include "apps/race_runner/runner/race_runner.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/resources/resource_store.h"
+#include "game/race/trackside/master_cannon.h"
+#include "game/race/trackside/object_spawner.h"
+#include "game/race/trackside/penetrator_master.h"
+#include "game/race/trackside/rigidbody_magnet.h"
+#include "tests/framework/framework_test.h"
+
+namespace {
+
+class SetPieceRaceTest : public test::FrameworkTest {
+ protected:
+  engine::ResourceStore store;
+};
+
+struct Acted {
+  int cannons = 0, launchers = 0, iceBlocks = 0, magnets = 0, blasts = 0;
+};
+
+// Counts the set pieces left in the level after the race and checks each one acted.
+Acted ExpectEverySetPieceActed() {
+  Acted seen;
+  for (const auto& object : engine::Engine::Current().objects()) {
+    if (object->destroyed()) continue;
+    const std::string& name = object->name();
+    SCOPED_TRACE(name);
+    if (const auto* cannon = object->GetComponent<game::MasterCannon>()) {
+      ++seen.cannons;
+      EXPECT_GT(cannon->ShotsFired(), 0);
+    }
+    if (const auto* launcher = object->GetComponent<game::PenetratorMaster>()) {
+      ++seen.launchers;
+      EXPECT_LT(launcher->Charges, static_cast<int>(launcher->Rocket.size())) << "rockets left the launcher";
+    }
+    if (name.starts_with("IceBlock_")) ++seen.iceBlocks;  // still standing: no rocket blew it away
+    if (const auto* spawner = object->GetComponent<game::Object_Spawner>()) {
+      EXPECT_GT(spawner->SpawnedCount(), 0);
+    }
+    if (const auto* magnet = object->GetComponent<game::SC_RigidbodyMagnet>()) {
+      ++seen.magnets;
+      EXPECT_GT(magnet->CaughtCount(), 0) << "crates, never cars";
+    }
+    if (name.starts_with("BlastDrum_")) {
+      ++seen.blasts;
+      EXPECT_FALSE(object->activeSelf()) << "the first car through the fuse threw it";
+    }
+  }
+  return seen;
+}
+
+struct LevelSetPieces {
+  const char* level;
+  int cannons, launchers, magnets, blasts;
+};
+
+class SetPieceRaceOnLevelTest : public SetPieceRaceTest, public ::testing::WithParamInterface<LevelSetPieces> {};
+
+// One race per test: a race runs on a fresh engine.
+TEST_P(SetPieceRaceOnLevelTest, EightCarsFinishPastTheSetPiecesAndEachActed) {
+  const LevelSetPieces& c = GetParam();
+  race_runner::RaceRunner runner(race_runner::PrepareBotOpponents);
+  const race_runner::RaceResult result = runner.Run({c.level, 8, 1, 3, 600.0f});
+  SCOPED_TRACE(result.ToText());
+  ASSERT_EQ(result.cars.size(), 8u);
+  for (const race_runner::CarResult& car : result.cars) EXPECT_TRUE(car.isFinished);
+  const Acted seen = ExpectEverySetPieceActed();
+  EXPECT_EQ(c.cannons, seen.cannons);
+  EXPECT_EQ(c.launchers, seen.launchers);
+  EXPECT_EQ(0, seen.iceBlocks) << "every ice block was blown away";
+  EXPECT_EQ(c.magnets, seen.magnets);
+  EXPECT_EQ(c.blasts, seen.blasts);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, SetPieceRaceOnLevelTest,
+                         ::testing::Values(LevelSetPieces{"Level_05", 1, 1, 1, 1}, LevelSetPieces{"Level_01", 0, 1, 0, 1},
+                                           LevelSetPieces{"Level_02", 1, 1, 0, 0}, LevelSetPieces{"Level_03", 1, 0, 1, 1},
+                                           LevelSetPieces{"Level_04", 0, 1, 0, 1}, LevelSetPieces{"Level_06", 1, 0, 1, 0}),
+                         [](const ::testing::TestParamInfo<LevelSetPieces>& info) { return std::string(info.param.level); });
+
+}  // namespace
