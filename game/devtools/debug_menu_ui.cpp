@@ -12,7 +12,7 @@
 #include "engine/input/input.h"
 #include "engine/math/scalar.h"
 #include "engine/ui/canvas.h"
-#include "framework/localization/text_component_localizer.h"
+#include "framework/localization/language_switch.h"
 #include "framework/update/update_layers_manager.h"
 #include "game/data/parameters/car_movement_export_import.h"
 #include "game/data/the.h"
@@ -28,7 +28,6 @@
 #include "game/ui/garage/garage_screen_ui.h"
 #include "game/ui/hud/car_labels/car_hud_spawner.h"
 #include "game/ui/windows/ui_controller.h"
-#include "sdk/publisher/zunder.h"
 
 namespace game {
 
@@ -256,8 +255,7 @@ void DebugMenuUI::OnLanguageChanged(int option) {
   if (option < 0 || option >= static_cast<int>(LanguageSelectorOptions.size())) return;
   languageOption = option;
   const ZunderLanguage language = LanguageSelectorOptions[static_cast<size_t>(option)];
-  sdk::publisher::Zunder::ChangeLanguage(language);
-  framework::TextComponentLocalizerBase::ForceUpdateAll();
+  framework::ChangeLanguage(language);  // the tables, the CJK face and every shown text
   engine::Log::Info(engine::Format("Language Changed To: <b>{0}</b>", LanguageName(language)));
 }
 
