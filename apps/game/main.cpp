@@ -14,6 +14,9 @@
 #include "engine/resources/resource_store.h"
 #include "game/data/startup/enter_point.h"
 #include "game/data/startup/game_data_check.h"
+#ifdef RACE_DEV_MENU
+#include "game/devtools/dev_tools.h"
+#endif
 
 namespace {
 
@@ -34,6 +37,9 @@ int main(int argc, char* argv[]) {
     auto platform = game_app::CreatePlatform(options);
     auto audio = game_app::CreateGameAudio(engine);
     game::EnterPoint::Boot();
+#ifdef RACE_DEV_MENU
+    game::CreateDevTools();
+#endif
     game_app::RunFrameLoop(engine, *platform, options.frames, options.fpsLogSeconds);
     if (platform->failed()) return 1;
   } catch (const std::exception& e) {

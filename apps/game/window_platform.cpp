@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -9,6 +10,9 @@
 #include "engine/core/time.h"
 #include "engine/render/png_codec.h"
 #include "sdk/advert_window/advert_window.h"
+#ifdef RACE_DEV_MENU
+#include "engine/devui/sdl_gl/dev_ui_sdl_gl.h"
+#endif
 
 namespace game_app {
 
@@ -25,12 +29,29 @@ WindowPlatform::WindowPlatform(const engine::GlWindowSettings& settings, std::st
       renderHook_(engine::Engine::Current().AddHook(engine::FramePhase::Render, [this] { RenderFrame(); })) {
   // With a screen, the publisher stand-in's adverts play in a window the player closes.
   sdk::publisher::AdvertWindow::Install();
+#ifdef RACE_DEV_MENU
+  // A screenshot shows the game's own picture, without the developer overlay.
+  if (screenshotFile_.empty()) {
+    // Sized for the finger: about 1 on a 540x960 window, more on denser screens.
+    const float scale = std::max(1.0f, static_cast<float>(window_.drawableHeight()) / 800.0f);
+    devUi_ = std::make_unique<engine::DevUiSdlGl>(window_.sdlWindow(), scale);
+    source_.SetEventFilter([this](const SDL_Event& event) { return devUi_->ProcessEvent(event); });
+  }
+#endif
 }
 
-WindowPlatform::~WindowPlatform() { engine::Engine::Current().RemoveHook(renderHook_); }
+WindowPlatform::~WindowPlatform() {
+#ifdef RACE_DEV_MENU
+  source_.SetEventFilter(nullptr);
+#endif
+  engine::Engine::Current().RemoveHook(renderHook_);
+}
 
 void WindowPlatform::RenderFrame() {
   pipeline_.Render();
+#ifdef RACE_DEV_MENU
+  if (devUi_) devUi_->Render();
+#endif
   if (!screenshotFile_.empty() && !screenshotDone_ && engine::Time::frameCount() >= screenshotFrame_) WriteScreenshot();
   window_.Present();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "apps/game/platform.h"
@@ -10,11 +11,16 @@
 #include "engine/render/gl/gl_window.h"
 #include "engine/render/render_pipeline.h"
 
+namespace engine {
+class DevUiSdlGl;
+}  // namespace engine
+
 namespace game_app {
 
 // A portrait window with a GLES 3.0 context; each frame the scene is drawn and presented in the
 // render phase. With a screenshot file, the frame numbered `screenshotFrame` is also written to it
-// as PNG, and the platform asks to quit.
+// as PNG, and the platform asks to quit. Development builds draw the developer overlay on top, except
+// in a screenshot run.
 class WindowPlatform : public Platform {
  public:
   WindowPlatform(const engine::GlWindowSettings& settings, std::string screenshotFile, int screenshotFrame, int tapFrame);
@@ -39,6 +45,9 @@ class WindowPlatform : public Platform {
   bool screenshotDone_ = false;
   bool screenshotFailed_ = false;
   engine::Engine::HookToken renderHook_;
+#ifdef RACE_DEV_MENU
+  std::unique_ptr<engine::DevUiSdlGl> devUi_;  // the developer overlay
+#endif
 };
 
 }  // namespace game_app

@@ -20,6 +20,7 @@ bool ToKeyCode(SDL_Scancode scancode, KeyCode& key) {
     case SDL_SCANCODE_RIGHT: key = KeyCode::RightArrow; return true;
     case SDL_SCANCODE_UP: key = KeyCode::UpArrow; return true;
     case SDL_SCANCODE_DOWN: key = KeyCode::DownArrow; return true;
+    case SDL_SCANCODE_F1: key = KeyCode::F1; return true;
     default: return false;
   }
 }
@@ -44,7 +45,8 @@ SdlInputSource::SdlInputSource(SDL_Window* window) : window_(window) {
 void SdlInputSource::Poll(InputState& state, double) {
   if (!sizeReported_) ReportScreenSize(state);
   SDL_Event event;
-  while (SDL_PollEvent(&event)) Handle(event, state);
+  while (SDL_PollEvent(&event))
+    if (!filter_ || !filter_(event) || event.type == SDL_QUIT) Handle(event, state);
 }
 
 void SdlInputSource::Handle(const SDL_Event& e, InputState& state) {

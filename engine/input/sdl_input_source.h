@@ -1,6 +1,8 @@
 #pragma once
 // Input from SDL: mouse, touch screen, keys and window size. It pumps SDL's event queue, so it also
 // notices when the window is closed.
+#include <functional>
+
 #include "engine/input/input_source.h"
 
 struct SDL_Window;
@@ -13,6 +15,8 @@ class SdlInputSource : public InputSource {
   explicit SdlInputSource(SDL_Window* window);
   void Poll(InputState& state, double now) override;
   bool quitRequested() const { return quitRequested_; }
+  // Sees every event first; an event it returns true for (an overlay took it) is not the game's.
+  void SetEventFilter(std::function<bool(const SDL_Event&)> filter) { filter_ = std::move(filter); }
 
  private:
   void Handle(const SDL_Event& event, InputState& state);
@@ -26,6 +30,7 @@ class SdlInputSource : public InputSource {
   float pixelsPerWindowUnit_ = 1.0f;
   bool sizeReported_ = false;
   bool quitRequested_ = false;
+  std::function<bool(const SDL_Event&)> filter_;
 };
 
 }  // namespace engine
