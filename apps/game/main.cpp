@@ -41,6 +41,7 @@ int main(int argc, char* argv[]) {
     game::CreateDevTools();
 #endif
     game_app::RunFrameLoop(engine, *platform, options.frames, options.fpsLogSeconds);
+    game::EnterPoint::Shutdown();
     if (platform->failed()) return 1;
   } catch (const std::exception& e) {
     engine::Log::Error(engine::Format("The game stopped: {0}", e.what()));

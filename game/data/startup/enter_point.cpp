@@ -19,6 +19,7 @@
 #include "game/data/startup/zunder_app.h"
 #include "game/data/startup/zunder_initializer.h"
 #include "game/flow/level/idle_state_tutorial_activator.h"
+#include "game/flow/level/level.h"
 #include "game/flow/main_scene.h"
 #include "game/flow/sound/game_music_player.h"
 #include "game/progression/analytics/analytics_data_collector.h"
@@ -28,6 +29,10 @@
 namespace game {
 
 using framework::EUpdateLayer;
+
+void EnterPoint::Shutdown() {
+  if (Level* level = Level::Current()) level->Clear();
+}
 
 EnterPoint& EnterPoint::Boot() {
   ZunderApp::init();

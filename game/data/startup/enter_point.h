@@ -25,6 +25,9 @@ class EnterPoint final : public engine::Component {
   // The application's launch, once the engine, the resource store and the platform exist: the
   // publisher SDK starts, the main scene becomes known and the boot scene gets its EnterPoint.
   static EnterPoint& Boot();
+  // The application's end, while the engine still runs: the current level is cleared, so nothing
+  // of the race outlives the engine and the singletons it reports to.
+  static void Shutdown();
 
   std::string SceneToLoad = kMainSceneName;
 
