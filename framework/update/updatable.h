@@ -41,6 +41,18 @@ class IRegisterableUpdatable : public IUpdatable {
   virtual void SetIsRegistered(bool registered) = 0;
 };
 
+// A registerable updatable that stays listed until it is removed (its owner removes it when it is
+// disabled or destroyed), keeping the flag itself.
+class ListedUpdatable : public IRegisterableUpdatable {
+ public:
+  bool IsRegistered() const override { return registered_; }
+  void SetIsRegistered(bool registered) override { registered_ = registered; }
+  bool CanBeRemovedFromUpdate() const override { return false; }
+
+ private:
+  bool registered_ = false;
+};
+
 class IUpdater {
  public:
   virtual ~IUpdater() = default;

@@ -15,15 +15,12 @@ namespace game {
 
 class IDistanceFromStartProvider;
 
-class CarReflectionMatrixRotator final : public engine::Component, public framework::IRegisterableUpdatable {
+class CarReflectionMatrixRotator final : public engine::Component, public framework::ListedUpdatable {
  public:
   // The reflection's rotation for a car `distanceFromStart` metres along the track.
   static engine::Matrix4x4 ReflectionMatrix(float distanceFromStart);
 
   void SetRenderers(std::vector<engine::Ref<engine::MeshRenderer>> list) { renderers = std::move(list); }
-  bool IsRegistered() const override { return isRegistered_; }
-  void SetIsRegistered(bool registered) override { isRegistered_ = registered; }
-  bool CanBeRemovedFromUpdate() const override { return false; }
   void UpdateObject(float deltaTime) override;
 
   // Taken from this object or its nearest parent when enabled without one (the car); a provider
@@ -36,7 +33,6 @@ class CarReflectionMatrixRotator final : public engine::Component, public framew
   void OnDisable() override;
 
  private:
-  bool isRegistered_ = false;
   engine::MaterialPropertyBlock block_;
 };
 

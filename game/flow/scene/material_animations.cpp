@@ -76,7 +76,7 @@ void UVScrollAnimation::AddToUpdate(framework::EUpdateLayer layer) {
 }
 
 void UVScrollAnimation::OnDestroy() {
-  if (isRegistered_) framework::RemoveFromUpdate(*this, layer_);
+  if (IsRegistered()) framework::RemoveFromUpdate(*this, layer_);
 }
 
 void UVScrollAnimation::UpdateObject(float deltaTime) {

@@ -68,7 +68,7 @@ class TileMove final : public engine::Component, public framework::IUpdatable {
   bool inLayer_ = false;
 };
 
-class UVScrollAnimation final : public engine::Component, public framework::IRegisterableUpdatable {
+class UVScrollAnimation final : public engine::Component, public framework::ListedUpdatable {
  public:
   engine::Vector2 scrollSpeed;
 
@@ -80,9 +80,6 @@ class UVScrollAnimation final : public engine::Component, public framework::IReg
   void SetScrollSpeedV(float v) { scrollSpeed.y = v; }
   const engine::Vector4& CurrentOffset() const { return currentOffset; }
 
-  bool IsRegistered() const override { return isRegistered_; }
-  void SetIsRegistered(bool registered) override { isRegistered_ = registered; }
-  bool CanBeRemovedFromUpdate() const override { return false; }
   void UpdateObject(float deltaTime) override;
 
   template <class V>
@@ -98,7 +95,6 @@ class UVScrollAnimation final : public engine::Component, public framework::IReg
   engine::Ref<engine::MeshRenderer> meshRenderer;
   engine::Vector4 currentOffset;
   engine::MaterialPropertyBlock materialPropertyBlock;
-  bool isRegistered_ = false;
   framework::EUpdateLayer layer_ = framework::EUpdateLayer::Effects;
 };
 

@@ -29,7 +29,7 @@ void Attachable::UpdateObject(float) {
 }
 
 void Attachable::OnDisable() {
-  if (isRegistered_) framework::RemoveFromUpdate(*this, framework::EUpdateLayer::LateUpdate);
+  if (IsRegistered()) framework::RemoveFromUpdate(*this, framework::EUpdateLayer::LateUpdate);
 }
 
 }  // namespace game

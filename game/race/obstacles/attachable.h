@@ -10,16 +10,13 @@
 
 namespace game {
 
-class Attachable final : public engine::Component, public framework::IRegisterableUpdatable {
+class Attachable final : public engine::Component, public framework::ListedUpdatable {
  public:
   bool useTaptickOnAttach = false;
   sdk::HapticType tapticImpactFeedback = sdk::HapticType::LightImpact;
 
   void OnBecomeAttached(engine::Transform& carrier);
 
-  bool IsRegistered() const override { return isRegistered_; }
-  void SetIsRegistered(bool registered) override { isRegistered_ = registered; }
-  bool CanBeRemovedFromUpdate() const override { return false; }
   void UpdateObject(float deltaTime) override;
 
   template <class V>
@@ -36,7 +33,6 @@ class Attachable final : public engine::Component, public framework::IRegisterab
   engine::Vector3 localPosition_;
   engine::Quaternion relativeRotation_ = engine::Quaternion::identity;
   engine::Vector3 carrierScale_ = engine::Vector3::one;
-  bool isRegistered_ = false;
 };
 
 }  // namespace game

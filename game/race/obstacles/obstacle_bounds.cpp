@@ -69,7 +69,7 @@ void ObstacleBounds::JoinExtrapolationLayer() {
 }
 
 void ObstacleBounds::LeaveExtrapolationLayer() {
-  if (isRegistered_) framework::RemoveFromUpdate(*this, lastUsedUpdateLayer);
+  if (IsRegistered()) framework::RemoveFromUpdate(*this, lastUsedUpdateLayer);
 }
 
 void ObstacleBounds::SetExtrapolateBoundsSizeByVelocity(bool extrapolate) {
@@ -85,7 +85,7 @@ void ObstacleBounds::SetExtrapolateBoundsSizeByVelocity(bool extrapolate) {
 
 void ObstacleBounds::SetUpdateLayerForBoundsExtrapolation(framework::EUpdateLayer layer) {
   updateLayerForBoundsExtrapolation = layer;
-  if (!isRegistered_ || layer == lastUsedUpdateLayer) return;
+  if (!IsRegistered() || layer == lastUsedUpdateLayer) return;
   LeaveExtrapolationLayer();
   framework::AddToUpdate(*this, layer);
   lastUsedUpdateLayer = layer;

@@ -20,7 +20,7 @@ namespace game {
 
 class RoadSlicesMap;
 
-class ObstacleBounds : public engine::Component, public framework::IRegisterableUpdatable {
+class ObstacleBounds : public engine::Component, public framework::ListedUpdatable {
  public:
   static constexpr float AdditionalRaycastDistaceForCalculationOfProjectionOnRoad = 2.0f;
   static constexpr float ObstacleUpDirToRoadNormalDotValueThreshold = -0.1f;
@@ -44,10 +44,7 @@ class ObstacleBounds : public engine::Component, public framework::IRegisterable
   // While joined, moves the obstacle to the new layer.
   void SetUpdateLayerForBoundsExtrapolation(framework::EUpdateLayer layer);
 
-  // IRegisterableUpdatable: velocity sampling on the extrapolation layer.
-  bool IsRegistered() const override { return isRegistered_; }
-  void SetIsRegistered(bool registered) override { isRegistered_ = registered; }
-  bool CanBeRemovedFromUpdate() const override { return false; }
+  // Listed: velocity sampling on the extrapolation layer.
   void UpdateObject(float timeDelta) override;
 
   // Puts m_RoadSliceAtObstaclePosition under the obstacle (CarObstacleBounds places it by the car's
@@ -125,7 +122,6 @@ class ObstacleBounds : public engine::Component, public framework::IRegisterable
   framework::EUpdateLayer lastUsedUpdateLayer = framework::EUpdateLayer::Physics;
   engine::Vector3 lastFrameTransformPosition;
   engine::Vector3 lastFrameTransformVelocity;
-  bool isRegistered_ = false;  // in lastUsedUpdateLayer
   engine::RoutineHandle initialisationRoutine_;
 };
 

@@ -25,7 +25,7 @@ void ObstacleLateralMovementAnimator::OnCreate() {
 void ObstacleLateralMovementAnimator::OnEnable() { framework::AddToUpdate(*this, framework::EUpdateLayer::Physics); }
 
 void ObstacleLateralMovementAnimator::OnDisable() {
-  if (isRegistered_) framework::RemoveFromUpdate(*this, framework::EUpdateLayer::Physics);
+  if (IsRegistered()) framework::RemoveFromUpdate(*this, framework::EUpdateLayer::Physics);
 }
 
 void ObstacleLateralMovementAnimator::UpdateObject(float) {

@@ -13,7 +13,7 @@
 
 namespace game {
 
-class ObstacleLateralMovementAnimator final : public engine::Component, public framework::IRegisterableUpdatable {
+class ObstacleLateralMovementAnimator final : public engine::Component, public framework::ListedUpdatable {
  public:
   engine::Ref<LevelPrefabConfig> levelPrefabConfig;
   engine::Ref<engine::Rigidbody> rigidbodyComponent;
@@ -22,9 +22,6 @@ class ObstacleLateralMovementAnimator final : public engine::Component, public f
   float animationTime = 2.0f;
   framework::FloatRange normalizedLateralMoveRange{-0.5f, 0.5f};
 
-  bool IsRegistered() const override { return isRegistered_; }
-  void SetIsRegistered(bool registered) override { isRegistered_ = registered; }
-  bool CanBeRemovedFromUpdate() const override { return false; }
   void UpdateObject(float deltaTime) override;
 
   template <class V>
@@ -47,7 +44,6 @@ class ObstacleLateralMovementAnimator final : public engine::Component, public f
   bool hasSlice_ = false;
   float timer_ = 0.0f;
   bool movingForward_ = true;
-  bool isRegistered_ = false;
 };
 
 }  // namespace game

@@ -57,7 +57,7 @@ void ObstacleMovementByDirectedPathBehaviour::UpdateObject(float deltaTime) {
 }
 
 void ObstacleMovementByDirectedPathBehaviour::LeaveLayer() {
-  if (isRegistered_) framework::RemoveFromUpdate(*this, framework::EUpdateLayer::Physics);
+  if (IsRegistered()) framework::RemoveFromUpdate(*this, framework::EUpdateLayer::Physics);
 }
 
 }  // namespace game

@@ -13,7 +13,7 @@
 namespace game {
 
 class ObstacleMovementByDirectedPathBehaviour final : public ObstacleActivationBehaviourBase,
-                                                      public framework::IRegisterableUpdatable {
+                                                      public framework::ListedUpdatable {
  public:
   enum class EMovementType : int { Once = 0, PingPong = 1 };
 
@@ -25,9 +25,6 @@ class ObstacleMovementByDirectedPathBehaviour final : public ObstacleActivationB
 
   bool IsMovingForward() const { return movingForward_; }
 
-  bool IsRegistered() const override { return isRegistered_; }
-  void SetIsRegistered(bool registered) override { isRegistered_ = registered; }
-  bool CanBeRemovedFromUpdate() const override { return false; }
   void UpdateObject(float deltaTime) override;
 
   template <class V>
@@ -53,7 +50,6 @@ class ObstacleMovementByDirectedPathBehaviour final : public ObstacleActivationB
   MovementByDirectedPath mover_;
   std::vector<DirectedPoint> legPoints_;
   bool movingForward_ = true;
-  bool isRegistered_ = false;
 };
 
 }  // namespace game

@@ -30,7 +30,7 @@ void ObstaclePartsDownScaleAnimationStarter::UpdateObject(float deltaTime) {
 }
 
 void ObstaclePartsDownScaleAnimationStarter::OnDisable() {
-  if (isRegistered_) framework::RemoveFromUpdate(*this, framework::EUpdateLayer::Animations);
+  if (IsRegistered()) framework::RemoveFromUpdate(*this, framework::EUpdateLayer::Animations);
 }
 
 void ObstaclePartsDownScaleAnimationStarter::OnDestroy() {

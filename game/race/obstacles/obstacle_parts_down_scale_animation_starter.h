@@ -26,7 +26,7 @@ struct ObstaclePartsDownScaleAnimationParameters {
   }
 };
 
-class ObstaclePartsDownScaleAnimationStarter final : public engine::Component, public framework::IRegisterableUpdatable {
+class ObstaclePartsDownScaleAnimationStarter final : public engine::Component, public framework::ListedUpdatable {
  public:
   static constexpr float kEndScale = 0.001f;
 
@@ -34,9 +34,6 @@ class ObstaclePartsDownScaleAnimationStarter final : public engine::Component, p
   std::string animationParameters;
   std::vector<engine::Ref<engine::Transform>> obstacleParts;
 
-  bool IsRegistered() const override { return isRegistered_; }
-  void SetIsRegistered(bool registered) override { isRegistered_ = registered; }
-  bool CanBeRemovedFromUpdate() const override { return false; }
   void UpdateObject(float deltaTime) override;
 
   template <class V>
@@ -55,7 +52,6 @@ class ObstaclePartsDownScaleAnimationStarter final : public engine::Component, p
 
   const ObstaclePartsDownScaleAnimationParameters* parameters_ = nullptr;
   float delayTimer_ = 0.0f;
-  bool isRegistered_ = false;
   std::vector<engine::Tween> tweens_;
 };
 

@@ -21,7 +21,7 @@ void StickableInGround::OnEnable() {
 }
 
 void StickableInGround::OnDisable() {
-  if (isRegistered_) framework::RemoveFromUpdate(*this, framework::EUpdateLayer::Physics);
+  if (IsRegistered()) framework::RemoveFromUpdate(*this, framework::EUpdateLayer::Physics);
 }
 
 void StickableInGround::UpdateObject(float) {

@@ -8,7 +8,7 @@
 
 namespace game {
 
-class StickableInGround final : public engine::Component, public framework::IRegisterableUpdatable {
+class StickableInGround final : public engine::Component, public framework::ListedUpdatable {
  public:
   static constexpr float kGroundSearchDistance = 100.0f;
 
@@ -17,9 +17,6 @@ class StickableInGround final : public engine::Component, public framework::IReg
   engine::Ref<engine::Rigidbody> objectRigidbody;
   engine::Ref<engine::Collider> colliderToToggle;
 
-  bool IsRegistered() const override { return isRegistered_; }
-  void SetIsRegistered(bool registered) override { isRegistered_ = registered; }
-  bool CanBeRemovedFromUpdate() const override { return false; }
   void UpdateObject(float deltaTime) override;
 
   template <class V>
@@ -36,7 +33,6 @@ class StickableInGround final : public engine::Component, public framework::IReg
 
  private:
   float groundHeight_ = 0.0f;
-  bool isRegistered_ = false;
 };
 
 }  // namespace game

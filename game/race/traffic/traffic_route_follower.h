@@ -14,7 +14,7 @@
 
 namespace game {
 
-class TrafficRouteFollower final : public engine::Component, public framework::IRegisterableUpdatable {
+class TrafficRouteFollower final : public engine::Component, public framework::ListedUpdatable {
  public:
   enum class EDirection : int { Forward = 1, Backward = -1 };
   enum class EWrapMode : int { Default = 0, Loop = 1, PingPong = 2 };
@@ -36,10 +36,7 @@ class TrafficRouteFollower final : public engine::Component, public framework::I
 
   std::pair<engine::Vector3, engine::Quaternion> CalculatePositionRotation() const;
 
-  bool CanBeRemovedFromUpdate() const override { return false; }
   void UpdateObject(float deltaTime) override;
-  bool IsRegistered() const override { return m_IsRegistered; }
-  void SetIsRegistered(bool registered) override { m_IsRegistered = registered; }
 
   template <class V>
   void visit(V& v) {
@@ -71,7 +68,6 @@ class TrafficRouteFollower final : public engine::Component, public framework::I
   float m_FollowSpeed = 1.0f;
   EDirection m_Direction = EDirection::Forward;
   EWrapMode m_WrapMode = EWrapMode::Default;
-  bool m_IsRegistered = false;
   engine::Ref<engine::Rigidbody> m_Rigidbody;
   void (TrafficRouteFollower::*WrapModeHandling)() = &TrafficRouteFollower::EndDefault;
 };
