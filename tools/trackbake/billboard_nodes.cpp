@@ -28,7 +28,8 @@ const engine::Color kFrameColor{0.22f, 0.23f, 0.26f, 1.0f};
 struct BoardPose {
   Vector3 position;
   Vector3 face;    // horizontal, towards the cars
-  Vector3 across;  // horizontal, along the board from the cars' left to their right
+  Vector3 across;  // horizontal, along the board
+  Vector3 ahead;   // horizontal, the way the cars go
 };
 
 float SideOf(const TrackBillboard& billboard) {
@@ -42,6 +43,7 @@ BoardPose PoseOf(const TrackBillboard& billboard, const game::RoadSlicesMap& map
   const Vector3 right = Vector3{slice.Right().x, 0.0f, slice.Right().z}.Normalized();
   const float turn = billboard.facing * Mathf::Deg2Rad;
   BoardPose pose;
+  pose.ahead = forward;
   // Turned by `facing` from straight back along the road towards the road.
   pose.face = (-forward * Mathf::Cos(turn) - right * (side * Mathf::Sin(turn))).Normalized();
   pose.across = Vector3::Cross(Vector3::up, pose.face).Normalized();
@@ -117,10 +119,11 @@ void CheckBillboards(const TrackDescription& description, const std::vector<game
 std::vector<KeptClearCircle> BillboardFootprints(const TrackDescription& description, const game::RoadSlicesMap& map) {
   std::vector<KeptClearCircle> footprints;
   constexpr float kRadius = kBoardWidth * 0.5f + 2.0f;
+  constexpr int kCircles = 4;  // the board and the 24 m of ground before it
   for (const TrackBillboard& billboard : description.billboards) {
     const BoardPose pose = PoseOf(billboard, map);
-    footprints.push_back({pose.position, kRadius});
-    footprints.push_back({pose.position + pose.face * (kRadius * 1.5f), kRadius});
+    for (int k = 0; k < kCircles; ++k)
+      footprints.push_back({pose.position - pose.ahead * (static_cast<float>(k) * kRadius * 1.3f), kRadius});
   }
   return footprints;
 }
