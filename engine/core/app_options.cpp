@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/core/debug_log.h"
 #include "engine/core/log.h"
 #include "engine/core/string_format.h"
 
@@ -118,6 +119,8 @@ const AppOptions& AppOptions::Parse(int argc, const char* const* argv) {
       reader.ReadPositive(options.fpsLogSeconds);
     } else if (name == "--tap") {
       reader.ReadPositive(options.tapFrame);
+    } else if (name == "--log-debug") {
+      options.debugLog = true;
     } else if (name == "--safe-area") {
       reader.ReadInsets(options.safeAreaInsets);
     } else {
@@ -132,6 +135,7 @@ const AppOptions& AppOptions::Parse(int argc, const char* const* argv) {
     for (const std::string& argument : options.unknown) list += (list.empty() ? "" : " ") + argument;
     Log::Warning(Format("Options not known yet, kept for later: {0}", list));
   }
+  DebugLog::SetEnabled(options.debugLog);
   g_options = std::move(options);
   return g_options;
 }

@@ -15,6 +15,7 @@ struct AppOptions {
   std::string remoteConfigFile;  // the publisher's remote configuration, read from this JSON file
   int fpsLogSeconds = 0;         // log the mean frame rate every this many seconds; 0: never
   int tapFrame = 0;              // a finger pressed at the screen's centre in this frame, lifted in the next; 0: none
+  bool debugLog = false;         // --log-debug: debug lines in the log (engine/core/debug_log.h)
   // Pixels of the window kept out of the safe area, to try layouts for notched phones on the
   // desktop: "--safe-area L,T,R,B".
   struct Insets {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/core/log.h"
+#include "engine/core/debug_log.h"
 
 namespace sdk {
 namespace {
@@ -73,7 +73,11 @@ const char* HapticTypeName(HapticType type) {
   return "Unknown";
 }
 
-void LogHapticsBackend::Play(HapticType type) { engine::Log::Info(std::string("Haptic feedback: ") + HapticTypeName(type)); }
+void LogHapticsBackend::Play(HapticType type) {
+  // A pulse comes with every bump of a race: with debug logging off nothing is formatted.
+  if (!engine::DebugLog::Enabled()) return;
+  engine::DebugLog::Write(std::string("Haptic feedback: ") + HapticTypeName(type));
+}
 
 void Haptics::Play(HapticType type) {
   if (!s_Enabled) return;

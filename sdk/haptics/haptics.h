@@ -1,8 +1,8 @@
 #pragma once
 // The haptics package: Haptics::Play(type) gives one pulse while haptics are enabled. The switch
 // follows the player's vibration setting (game/data/settings/haptics_settings_output.h connects it). A backend does
-// the pulse: SDL's haptic API on a device that has a rumble motor, else one log line per pulse so
-// desktop runs show what a phone would feel. Tests put a RecordingHapticsBackend in.
+// the pulse: SDL's haptic API on a device that has a rumble motor, else one debug line per pulse so
+// desktop runs show what a phone would feel (with --log-debug). Tests put a RecordingHapticsBackend in.
 #include <memory>
 #include <vector>
 
@@ -30,7 +30,8 @@ class Haptics {
   static inline std::unique_ptr<IHapticsBackend> s_Backend;
 };
 
-// Where no device can pulse: one log line per pulse, so desktop runs show what a phone would feel.
+// Where no device can pulse: one debug line per pulse, so desktop runs show what a phone would
+// feel; nothing at all, not even the line's text, while debug logging is off.
 class LogHapticsBackend final : public IHapticsBackend {
  public:
   void Play(HapticType type) override;

@@ -1,8 +1,9 @@
 #include "sdk/ingame_ads/ingame_ads_sdk.h"
 
-#include <vector>
-
+#include "engine/core/log.h"
+#include "engine/core/string_format.h"
 #include "engine/resources/template_fields.h"
+#include "sdk/ingame_ads/advert_pictures.h"
 
 namespace sdk::ingame_ads {
 
@@ -14,21 +15,17 @@ void AdAnimatedTexture::SetDrivesRenderer(bool drives) {
 }
 
 const std::shared_ptr<engine::Texture2D>& AdAnimatedTexture::AdvertTexture() {
-  if (texture_) return texture_;
-  texture_ = std::make_shared<engine::Texture2D>(kTextureSize, kTextureSize);
-  const engine::Color32 stripe = engine::Color32::From(advertColor);
-  const engine::Color32 background = engine::Color32::From(backgroundColor);
-  std::vector<engine::Color32> pixels(static_cast<size_t>(kTextureSize * kTextureSize));
-  for (int y = 0; y < kTextureSize; ++y)
-    for (int x = 0; x < kTextureSize; ++x)
-      pixels[static_cast<size_t>(y * kTextureSize + x)] = ((x + y) / 4) % 2 == 0 ? stripe : background;
-  texture_->SetPixels32(pixels);
-  texture_->Apply();
+  if (lookedUp_) return texture_;
+  lookedUp_ = true;
+  texture_ = AdvertPicture(advert);
+  if (texture_ == nullptr)
+    engine::Log::Warning(
+        engine::Format("Billboard \"{0}\": the advertising SDK has no advert \"{1}\".", gameObject().name(), advert));
   return texture_;
 }
 
 void AdAnimatedTexture::Paint() {
-  if (!drivesRenderer_ || !targetRenderer) return;
+  if (!drivesRenderer_ || !targetRenderer || AdvertTexture() == nullptr) return;
   // A billboard placed from a template has no material of its own yet: it gets a lit one.
   if (!targetRenderer->sharedMaterial()) targetRenderer->SetMaterials({std::make_shared<engine::Material>(kShaderName)});
   targetRenderer->material()->SetMainTexture(AdvertTexture());

@@ -1,13 +1,13 @@
 #pragma once
 // The in-game advertising SDK as the game calls it. It paints advert pictures onto billboards
 // inside levels; in menu mode it pauses, so no impression is counted while the player is not
-// racing. This stand-in keeps the mode and paints a picture generated from each billboard's
-// colours, so a level shows where its billboards stand.
+// racing. This stand-in keeps the mode and paints the advert picture each billboard names
+// (advert_pictures.h), so a level shows where its billboards stand.
 #include <memory>
+#include <string>
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
-#include "engine/math/color.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture2d.h"
 
@@ -23,27 +23,25 @@ class InGameAdsSdk {
 };
 
 // The SDK's advert texture on a billboard: while it drives its renderer, the renderer's material
-// shows the advert picture (stripes of the billboard's two colours).
+// shows the advert picture called `advert`. A name the SDK has no picture for is logged once and
+// paints nothing: the billboard then shows its fixed picture.
 class AdAnimatedTexture : public engine::Component {
  public:
-  static constexpr int kTextureSize = 32;
   static constexpr const char* kShaderName = "Lit";
 
   engine::Ref<engine::Renderer> targetRenderer;
-  engine::Color advertColor{0.9f, 0.2f, 0.2f, 1.0f};
-  engine::Color backgroundColor = engine::Color::white;
+  std::string advert;
 
   bool DrivesRenderer() const { return drivesRenderer_; }
   // Off: the renderer keeps whatever it shows and the texture no longer paints it.
   void SetDrivesRenderer(bool drives);
-  // The picture this billboard paints; made on first use.
+  // The picture this billboard paints, or null when the SDK has none by that name.
   const std::shared_ptr<engine::Texture2D>& AdvertTexture();
 
   template <class V>
   void visit(V& v) {
     v("targetRenderer", targetRenderer);
-    v("advertColor", advertColor);
-    v("backgroundColor", backgroundColor);
+    v("advert", advert);
   }
 
  protected:
@@ -53,6 +51,7 @@ class AdAnimatedTexture : public engine::Component {
   void Paint();
 
   bool drivesRenderer_ = true;
+  bool lookedUp_ = false;
   std::shared_ptr<engine::Texture2D> texture_;
 };
 

@@ -121,7 +121,8 @@ void CheckScenery(const std::vector<ScenerySet>& sets, std::vector<std::string>&
 }
 
 std::vector<SceneryPlacement> PlaceScenery(const std::vector<ScenerySet>& sets,
-                                           const std::vector<game::RoadSlice>& slices, bool looped) {
+                                           const std::vector<game::RoadSlice>& slices, bool looped,
+                                           const std::vector<KeptClearCircle>& keptClear) {
   std::vector<SceneryPlacement> placed;
   if (slices.size() < 2) return placed;
   std::vector<game::RoadSlice> copy = slices;
@@ -169,6 +170,11 @@ std::vector<SceneryPlacement> PlaceScenery(const std::vector<ScenerySet>& sets,
         if (!road.IsClear(piece.position, Mathf::Max(set.near, piece.footprintRadius + kSceneryRoadClearance)))
           continue;
         if (OverlapsAny(placed, piece.position, piece.footprintRadius)) continue;
+        if (std::any_of(keptClear.begin(), keptClear.end(), [&](const KeptClearCircle& area) {
+              const float apart = area.radius + piece.footprintRadius;
+              return (Plan(piece.position) - Plan(area.centre)).SqrMagnitude() < apart * apart;
+            }))
+          continue;
         placed.push_back(piece);
         break;
       }

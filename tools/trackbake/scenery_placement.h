@@ -55,8 +55,16 @@ class RoadFootprint {
 // Problems with the sets' fields, in the baker's words.
 void CheckScenery(const std::vector<ScenerySet>& sets, std::vector<std::string>& problems);
 
-// The pieces of every set, set by set; the same sets and slices give the same pieces.
+// Ground the scenery leaves free (where billboards stand and the cars see them), seen from above.
+struct KeptClearCircle {
+  engine::Vector3 centre;
+  float radius = 0.0f;
+};
+
+// The pieces of every set, set by set; the same sets and slices give the same pieces. No piece's
+// footprint reaches into `keptClear`.
 std::vector<SceneryPlacement> PlaceScenery(const std::vector<ScenerySet>& sets,
-                                           const std::vector<game::RoadSlice>& slices, bool looped);
+                                           const std::vector<game::RoadSlice>& slices, bool looped,
+                                           const std::vector<KeptClearCircle>& keptClear = {});
 
 }  // namespace trackbake

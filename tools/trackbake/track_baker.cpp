@@ -11,6 +11,7 @@
 #include "engine/serialize/record.h"
 #include "game/race/track/race_track_area_modifier.h"
 #include "game/race/track/road_slices_map.h"
+#include "tools/trackbake/billboard_nodes.h"
 #include "tools/trackbake/obstacle_nodes.h"
 #include "tools/trackbake/set_piece_nodes.h"
 #include "tools/trackbake/traffic_nodes.h"
@@ -176,6 +177,7 @@ BakeResult BakeTrack(const TrackDescription& description) {
   CheckObstacles(description, length, result.problems);
   CheckTraffic(description, length, result.problems);
   CheckSetPieces(description, length, result.problems);
+  CheckBillboards(description, result.slices, result.problems);
   return result;
 }
 
@@ -285,7 +287,8 @@ engine::Json PlacementNode(const TrackPlacement& placement, const game::RoadSlic
   return node;
 }
 
-engine::Json SceneryNode(const TrackDescription& description, const std::vector<game::RoadSlice>& slices) {
+engine::Json SceneryNode(const TrackDescription& description, const std::vector<game::RoadSlice>& slices,
+                         const std::vector<KeptClearCircle>& keptClear) {
   engine::Json scenery = Node("Scenery");
   scenery["layer"] = "Scenery";
   game::SceneryGround ground;
@@ -294,7 +297,7 @@ engine::Json SceneryNode(const TrackDescription& description, const std::vector<
   groundComponent["enabled"] = false;
   scenery["components"] = engine::Json::array({std::move(groundComponent)});
   scenery["children"] = engine::Json::array();
-  for (const SceneryPlacement& placement : PlaceScenery(description.scenery, slices, description.looped)) {
+  for (const SceneryPlacement& placement : PlaceScenery(description.scenery, slices, description.looped, keptClear)) {
     const game::SceneryKindInfo& info = *game::FindSceneryKind(placement.kind);
     engine::Json piece = Pose(Node(std::string(info.name)), placement.position,
                               engine::Quaternion::Euler(0.0f, placement.yaw, 0.0f));
@@ -372,8 +375,10 @@ engine::Json WriteLevelTemplate(const TrackDescription& description, std::vector
     placements["children"].push_back(PlacementNode(placement, map));
 
   root["children"] = engine::Json::array({std::move(road), std::move(walls), std::move(modifiers), std::move(placements),
-                                          SceneryNode(description, slices), ObstaclesNode(description, map),
-                                          TrafficNode(description, map), SetPiecesNode(description, map), StartLightNode(description, map, map.TrackLength())});
+                                          SceneryNode(description, slices, BillboardFootprints(description, map)),
+                                          ObstaclesNode(description, map), TrafficNode(description, map),
+                                          SetPiecesNode(description, map), BillboardsNode(description, map),
+                                          StartLightNode(description, map, map.TrackLength())});
   engine::Json level = engine::Json::object();
   level["template"] = std::move(root);
   return level;

@@ -3,6 +3,7 @@
 // start pose, width and banking along it, the loop flag, start and finish, and what stands on the
 // track by track distance, the scenery beside it and the colour of the ground under it. The format is
 // described in docs/tracks.md.
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -139,6 +140,29 @@ struct TrackTraffic {
 // "IceBlock", "Magnet", "Blast". Its machine stands beyond the road's edge on that side.
 using TrackSetPiece = TrackSpot;
 
+// A billboard beside the road (docs/progression.md): its board `offset` metres past the road edge on
+// `side` ("left", "right") at track distance `at`, its lower edge `height` metres above the road
+// edge, facing the cars that come, turned `facing` degrees towards the road. `advert` names the
+// picture it shows. Fields without a default must be given.
+struct TrackBillboard {
+  static constexpr float kUnset = std::numeric_limits<float>::quiet_NaN();
+  float at = kUnset;
+  std::string side;
+  float offset = kUnset;
+  float height = kUnset;
+  float facing = 15.0f;
+  std::string advert;
+  template <class V>
+  void visit(V& v) {
+    v("at", at);
+    v("side", side);
+    v("offset", offset);
+    v("height", height);
+    v("facing", facing);
+    v("advert", advert);
+  }
+};
+
 // One kind of a scenery set: drawn by `weight` against the set's other kinds, one of `variants` (none:
 // any shape of the kind) and one of `colors` (none: the shape's own colours) per piece, a scale
 // between `minScale` and `maxScale`.
@@ -207,6 +231,7 @@ struct TrackDescription {
   std::vector<TrackObstacle> obstacles;
   std::vector<TrackTraffic> traffic;
   std::vector<TrackSetPiece> setPieces;
+  std::vector<TrackBillboard> billboards;
   std::vector<ScenerySet> scenery;
   // The terrain under the level, as the game's dressing builds it.
   engine::Color groundColor = game::SceneryGround::kDefaultColor;
@@ -230,6 +255,7 @@ struct TrackDescription {
     v("obstacles", obstacles);
     v("traffic", traffic);
     v("setPieces", setPieces);
+    v("billboards", billboards);
     v("scenery", scenery);
     v("groundColor", groundColor);
     v("culling", culling);

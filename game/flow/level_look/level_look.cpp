@@ -6,6 +6,7 @@
 #include <tuple>
 #include <vector>
 
+#include "game/flow/level_look/billboard_dressing.h"
 #include "game/flow/level_look/level_ground.h"
 #include "game/flow/level_look/level_sky.h"
 #include "game/flow/level_look/obstacle_dressing.h"
@@ -216,6 +217,7 @@ void DressLevel(game::LevelPrefabConfig& level, const game::LevelConfig& config)
   DressScenery(level, ground);
   DressGround(level, ground);
   DressObstacles(level);
+  DressBillboards(level.gameObject());
   DressSky(level, config);
 }
 

@@ -1,5 +1,6 @@
 #include "game/progression/ingame_ads/ingame_ad_texture_handler.h"
 
+#include "game/progression/ingame_ads/billboard_fixed_picture.h"
 #include "game/progression/ingame_ads/ingame_ads_controller.h"
 
 namespace game {
@@ -11,7 +12,11 @@ void InGameAdTextureHandler::SetFallback(bool fallback) {
 }
 
 void InGameAdTextureHandler::OnCreate() {
-  if (!InGameAdsController::AdsEnabled()) SetFallback(true);
+  // A billboard placed from a level has no material on its fixed picture yet: the game's own.
+  if (fallbackMeshRend && !fallbackMeshRend->sharedMaterial())
+    fallbackMeshRend->SetSharedMaterial(BillboardFixedPictureMaterial());
+  const bool hasAdvert = animTexture && animTexture->AdvertTexture() != nullptr;
+  SetFallback(!InGameAdsController::AdsEnabled() || !hasAdvert);
 }
 
 void InGameAdTextureHandler::Update() {

@@ -2,6 +2,7 @@
 // A billboard inside a level: the SDK's advert texture on one renderer, a fixed picture on another.
 // While the remote switch allows adverts it shows the advert (and the statistics overlay when the
 // developer menu asks for it); once the switch is off it shows its fixed picture and stops checking.
+// A billboard whose advert the SDK does not have shows its fixed picture too.
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/render/renderer.h"

@@ -110,4 +110,15 @@ TEST(RaceScreenshot, ATallScreenFramesTheCarLowWithLinesAndShadow) {
       << "a shadow under the car";
 }
 
+// The first level's first billboard stands beyond the left edge ahead of the grid, facing the
+// cars: the chase camera sees its advert, orange with a yellow fuel drop.
+TEST(RaceScreenshot, ABillboardAheadShowsItsAdvert) {
+  const auto shot = Shot("race_billboard", 600, 540, 960, kStartPressFrame);
+  ASSERT_NE(shot, nullptr);
+  const auto isAdvertOrange = [](engine::Color32 c) { return c.r > 170 && c.g > 50 && c.g < 140 && c.b < 60; };
+  const auto isDropYellow = [](engine::Color32 c) { return c.r > 170 && c.g > 140 && c.b < 70; };
+  EXPECT_GT(Share(*shot, 0.2f, 0.45f, 0.15f, 0.25f, isAdvertOrange), 0.04f) << "the board, left of the road ahead";
+  EXPECT_GT(Share(*shot, 0.2f, 0.45f, 0.15f, 0.25f, isDropYellow), 0.003f) << "its fuel drop";
+}
+
 }  // namespace

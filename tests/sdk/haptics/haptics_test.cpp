@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/debug_log.h"
 #include "engine/storage/key_value_store.h"
 #include "framework/utils/static_instances.h"
 #include "sdk/haptics/haptics.h"
@@ -53,10 +54,14 @@ TEST_F(HapticsTest, SwitchFollowsThePlayersVibrationSetting) {
   EXPECT_EQ(1u, played.size());
 }
 
-TEST_F(HapticsTest, WithoutADeviceAPulseIsOneLogLine) {
+TEST_F(HapticsTest, WithoutADeviceAPulseIsOneDebugLine) {
   Haptics::SetBackend(std::make_unique<sdk::LogHapticsBackend>());
   Haptics::Play(HapticType::Warning);
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Haptic feedback: Warning"));
+  EXPECT_TRUE(log.lines().empty()) << "debug logging is off";
+  engine::DebugLog::SetEnabled(true);
+  Haptics::Play(HapticType::Warning);
+  engine::DebugLog::SetEnabled(false);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "[debug] Haptic feedback: Warning"));
   EXPECT_EQ(1, log.Count(engine::LogLevel::Info));
 }
 

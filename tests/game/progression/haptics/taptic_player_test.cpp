@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/debug_log.h"
 #include "engine/resources/action_list.h"
 #include "engine/core/game_object.h"
 #include "engine/resources/template.h"
@@ -12,6 +13,7 @@
 #include "framework/utils/static_instances.h"
 #include "game/data/settings/haptics_settings_output.h"
 #include "sdk/haptics/haptics.h"
+#include "tests/support/allocations/allocation_counter.h"
 #include "tests/support/engine_fixture.h"
 
 namespace {
@@ -53,6 +55,25 @@ TEST_F(TapticPlayerTest, ButtonEventPlaysTheAuthoredPulseUnlessVibrationIsOff) {
   game::PlayerSettings::Current()->SetIsVibrationEnabled(true);
   engine::GameObject::Create("Default")->AddComponent<game::TapticPlayer>()->Play();
   EXPECT_EQ(played, (std::vector<HapticType>{HapticType::HeavyImpact, HapticType::MediumImpact}));
+}
+
+// Without a haptic device each pulse is a debug line; a race gives many, so with debug logging
+// off (the default) a pulse formats nothing and allocates nothing.
+TEST_F(TapticPlayerTest, WithoutADevicePulsesAreDebugLinesAndCostNothingWhileTheyAreOff) {
+  Haptics::SetBackend(std::make_unique<sdk::LogHapticsBackend>());
+  auto* player = engine::GameObject::Create("Bump")->AddComponent<game::TapticPlayer>();
+  player->haptic = HapticType::LightImpact;
+  ASSERT_FALSE(engine::DebugLog::Enabled());
+  player->Play();  // warm: anything made once is made now
+  const int64_t before = test::AllocationCount();
+  for (int i = 0; i < 100; ++i) player->Play();
+  EXPECT_EQ(test::AllocationCount() - before, 0);
+  EXPECT_TRUE(log.lines().empty());
+
+  engine::DebugLog::SetEnabled(true);
+  player->Play();
+  engine::DebugLog::SetEnabled(false);
+  EXPECT_TRUE(log.Contains("[debug] Haptic feedback: LightImpact"));
 }
 
 }  // namespace

@@ -2,15 +2,21 @@
 // advert picture or, with the remote switch off, their fixed picture.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "engine/core/game_object.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_components.h"
 #include "engine/resources/template.h"
 #include "framework/utils/static_instances.h"
 #include "game/data/the.h"
+#include "game/progression/ingame_ads/billboard_fixed_picture.h"
 #include "game/progression/ingame_ads/ingame_ad_texture_handler.h"
 #include "game/progression/ingame_ads/ingame_ads_components.h"
 #include "game/progression/ingame_ads/ingame_ads_controller.h"
+#include "sdk/ingame_ads/advert_pictures.h"
 #include "sdk/ingame_ads/ingame_ads_sdk.h"
 #include "tests/engine/resources/asset_folder.h"
 #include "tests/support/engine_fixture.h"
@@ -39,11 +45,11 @@ class InGameAdsTest : public test::EngineTest {
   }
 
   // A billboard as a level template carries it: the advert and the fixed picture side by side.
-  engine::GameObject* Billboard() {
+  engine::GameObject* Billboard(const std::string& advert = "Tyres") {
     const auto level = engine::Template::Parse(R"({"template":{"name":"Level_02","children":[
       {"name":"Billboard","components":[
         {"type":"MeshRenderer","id":"ad"},
-        {"type":"AdAnimatedTexture","id":"tex","fields":{"targetRenderer":"ad","advertColor":{"r":0,"g":0,"b":1,"a":1}}},
+        {"type":"AdAnimatedTexture","id":"tex","fields":{"targetRenderer":"ad","advert":")" + advert + R"("}},
         {"type":"AdStatsOverlay","id":"stats"},
         {"type":"InGameAdTextureHandler","fields":{"animTexture":"tex","animTextureStats":"stats","adMeshRend":"ad",
           "fallbackMeshRend":"fallback"}}],
@@ -107,7 +113,50 @@ TEST_F(InGameAdsTest, BillboardShowsTheLevelsAdvertPicture) {
   const auto texture = handler->adMeshRend->sharedMaterial()->mainTexture();
   ASSERT_NE(texture, nullptr);
   EXPECT_EQ(texture, handler->animTexture->AdvertTexture());
-  EXPECT_EQ(handler->animTexture->AdvertTexture()->GetPixel(0, 0), engine::Color32::From(engine::Color(0, 0, 1, 1)));
+  EXPECT_EQ(texture, sdk::ingame_ads::AdvertPicture("Tyres"));
+  const engine::Texture2D& picture = *handler->animTexture->AdvertTexture();
+  EXPECT_FALSE(handler->fallbackMeshRend->enabled());
+  // The tyre advert: deep blue round a black tyre, a white rim.
+  const engine::Color32 background = picture.GetPixel(120, 10);
+  EXPECT_GT(background.b, 150);
+  EXPECT_LT(background.r, 60);
+  const engine::Color32 tyre = picture.GetPixel(32 - 17, 32);
+  EXPECT_LT(tyre.r + tyre.g + tyre.b, 100);
+  EXPECT_EQ(picture.GetPixel(0, 0), picture.GetPixel(127, 63));
+}
+
+TEST_F(InGameAdsTest, AdvertPicturesDifferAndAreSharedAndAnUnknownNameHasNone) {
+  std::vector<engine::Color32> middles;
+  for (std::string_view name : sdk::ingame_ads::kAdvertPictureNames) {
+    const auto picture = sdk::ingame_ads::AdvertPicture(name);
+    ASSERT_NE(picture, nullptr) << name;
+    EXPECT_EQ(picture, sdk::ingame_ads::AdvertPicture(name)) << "drawn once";
+    EXPECT_EQ(picture->width, 2 * picture->height);
+    middles.push_back(picture->GetPixel(100, 50));
+  }
+  for (size_t i = 0; i < middles.size(); ++i)
+    for (size_t j = i + 1; j < middles.size(); ++j) EXPECT_NE(middles[i], middles[j]) << i << " " << j;
+  EXPECT_EQ(sdk::ingame_ads::AdvertPicture("Casino"), nullptr);
+  EXPECT_EQ(sdk::ingame_ads::AdvertPicture(""), nullptr);
+}
+
+TEST_F(InGameAdsTest, BillboardWithoutAnAdvertShowsTheGamesFixedPicture) {
+  auto* handler = Billboard("Casino")->GetComponent<InGameAdTextureHandler>();
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "the advertising SDK has no advert \"Casino\""));
+  Frames(2);
+  EXPECT_FALSE(handler->adMeshRend->enabled());
+  ASSERT_TRUE(handler->fallbackMeshRend->enabled());
+  EXPECT_FALSE(handler->animTexture->DrivesRenderer());
+  EXPECT_EQ(handler->fallbackMeshRend->sharedMaterial(), game::BillboardFixedPictureMaterial());
+  ASSERT_EQ(handler->fallbackMeshRend->sharedMaterial()->mainTexture(), game::BillboardFixedPicture());
+  const engine::Texture2D& picture = *game::BillboardFixedPicture();
+  // Chequers at the ends, gold in the middle.
+  EXPECT_NE(picture.GetPixel(2, 2), picture.GetPixel(10, 2));
+  const engine::Color32 gold = picture.GetPixel(64, 8);
+  EXPECT_GT(gold.r, 200);
+  EXPECT_GT(gold.g, 150);
+  EXPECT_LT(gold.b, 60);
+  EXPECT_TRUE(handler->enabled()) << "the switch is still on: it keeps checking";
 }
 
 TEST_F(InGameAdsTest, SwitchedOffBillboardsShowTheirFixedPictureFromTheStart) {
@@ -116,6 +165,7 @@ TEST_F(InGameAdsTest, SwitchedOffBillboardsShowTheirFixedPictureFromTheStart) {
   auto* handler = billboard->GetComponent<InGameAdTextureHandler>();
   EXPECT_FALSE(handler->adMeshRend->enabled());
   EXPECT_TRUE(handler->fallbackMeshRend->enabled());
+  EXPECT_EQ(handler->fallbackMeshRend->sharedMaterial()->mainTexture(), game::BillboardFixedPicture());
   EXPECT_FALSE(handler->animTexture->DrivesRenderer());
   EXPECT_TRUE(handler->enabled());
   Frame();

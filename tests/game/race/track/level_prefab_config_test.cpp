@@ -15,6 +15,7 @@
 #include "engine/serialize/json_text.h"
 #include "game/data/parameters/global_game_parameters.h"
 #include "game/flow/scene/start_traffic_light_animator.h"
+#include "game/progression/ingame_ads/ingame_ads_components.h"
 #include "game/race/obstacles/obstacle_bounds.h"
 #include "game/race/track/raycast_masks_and_layers.h"
 #include "game/race/track/road_surface.h"
@@ -42,6 +43,7 @@ class LevelPrefabConfigTest : public test::FrameworkTest {
     game::RegisterRenderComponents();    // the race camera's distances on the level
     game::RegisterTrafficComponents();
     game::RegisterTracksideComponents();  // the set pieces
+    game::RegisterInGameAdsComponents();  // the billboards
     GlobalShaderValues::Clear();
     store = std::make_unique<engine::ResourceStore>();
   }
