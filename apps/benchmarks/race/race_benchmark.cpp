@@ -120,6 +120,8 @@ int main(int argc, char** argv) {
   const uint32_t firstSeed = argc > 2 ? static_cast<uint32_t>(std::strtoul(argv[2], nullptr, 10)) : 1u;
   std::vector<std::string> levels(argv + std::min(argc, 3), argv + argc);
   if (levels.empty()) levels = BakedLevels();
+  // The races follow the baked levels, which the baker's road code makes: name the bake a run read.
+  std::printf("baked levels from %s\n", (engine::AssetRoots::Find().generated / "LevelPrefabs").c_str());
   if (levels.empty()) {
     std::fprintf(stderr, "no baked levels found\n");
     return 2;

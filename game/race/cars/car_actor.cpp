@@ -35,11 +35,15 @@ void CarActor::OnCreate() {
   }), false);
 }
 
-void CarActor::OnEnable() { The::EventManager().LevelCleared.Subscribe({this, &CarActor::OnLevelCleared}); }
+void CarActor::OnEnable() {
+  The::EventManager().LevelCleared.Subscribe({this, &CarActor::OnLevelCleared});
+  The::EventManager().CarFinished.Subscribe({this, &CarActor::OnFinished});
+}
 
 void CarActor::OnDisable() {
   if (respawnTimer) respawnTimer->Stop();
   The::EventManager().LevelCleared.Unsubscribe({this, &CarActor::OnLevelCleared});
+  The::EventManager().CarFinished.Unsubscribe({this, &CarActor::OnFinished});
   LeavePhysicsLayer();
 }
 
@@ -49,6 +53,12 @@ void CarActor::OnDestroy() {
 }
 
 void CarActor::OnLevelCleared() { LeavePhysicsLayer(); }
+
+// Past the line a crash would put the car back behind it (the player's car), or be raised again
+// every step by a car that refuses the respawn (a finished bot).
+void CarActor::OnFinished(CarActor* car) {
+  if (car == this && carCrashEventDetector) carCrashEventDetector->Silence();
+}
 
 void CarActor::LeavePhysicsLayer() {
   if (isRegistered) framework::RemoveFromUpdate(*this, framework::EUpdateLayer::Physics);
@@ -336,10 +346,6 @@ void CarActor::TriggerRespawn(float distanceFromStart, float respawnDelay) {
   }
   respawnTimer->Start(respawnDelay);
   framework::GetUpdater(framework::EUpdateLayer::Gameplay).AddToUpdate(std::shared_ptr<framework::IUpdatable>(respawnTimer));
-}
-
-void CarActor::SilenceCrashDetection() {
-  if (carCrashEventDetector) carCrashEventDetector->Silence();
 }
 
 void CarActor::Respawn() {

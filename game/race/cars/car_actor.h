@@ -143,8 +143,6 @@ class CarActor : public engine::Component, public framework::IRegisterableUpdata
   void OnDestroy() override;
 
   void Respawn();
-  // No more crash detection until the next set-up (a finished bot refuses the respawn).
-  void SilenceCrashDetection();
 
  private:
   void LocateOnTrack(const engine::Vector3& bodyPosition);
@@ -156,6 +154,8 @@ class CarActor : public engine::Component, public framework::IRegisterableUpdata
   void PositionOnRoadSurface(engine::Vector3& position, engine::Quaternion& rotation) const;
   void SetLateralOffsets(float lateralOffset);
   void OnLevelCleared();
+  // At its own finish: no more crash detection until the next set-up.
+  void OnFinished(CarActor* car);
   void LeavePhysicsLayer();
   void SetExplosionActive(bool active);
 

@@ -121,8 +121,6 @@ void AICarActor::OnRaceStarted() {
 void AICarActor::OnCarFinished(CarActor* car) {
   if (car != this) return;
   isFinished = true;
-  // It refuses respawns from now on, so a latched crash would be raised again every step.
-  SilenceCrashDetection();
   CarMovementModule* module = MovementModule();
   if (module == nullptr) return;
   module->StopAcceleration();

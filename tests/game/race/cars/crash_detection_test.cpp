@@ -6,6 +6,7 @@
 #include "engine/physics/physics.h"
 #include "framework/update/update_layer_extensions.h"
 #include "game/data/the.h"
+#include "game/race/cars/player_car_actor.h"
 #include "tests/game/race/cars/car_test_fixture.h"
 
 namespace {
@@ -150,6 +151,39 @@ TEST_F(CrashDetectionTest, SeveralPhysicsStepsInAFrameAdvanceTheDetectorsOnce) {
   EXPECT_EQ(crashes, 1);
   EXPECT_EQ(frames, 13);
   game::The::EventManager().CarCrashDetected.Unsubscribe(handler);
+}
+
+// The player's car past the line, kept under the road (or hitting a wall there), raises nothing and
+// is not put back behind the line; the same car before its finish is detected as ever.
+TEST_F(CrashDetectionTest, AFinishedPlayerCarRaisesNoCrashesAfterItsFinish) {
+  LoadStraightLevel();
+  game::PlayerCarActor& finished = MakeCarAt<game::PlayerCarActor>(300.0f);
+  game::PlayerCarActor& racing = MakeCarAt<game::PlayerCarActor>(200.0f, 3.0f);
+  for (game::PlayerCarActor* car : {&finished, &racing}) {
+    car->m_Rigidbody->SetPosition(car->transform().position() + Vector3(0.0f, -1.0f, 0.0f));
+    framework::AddToUpdate(*car, framework::EUpdateLayer::Physics);
+  }
+  game::EventManager& events = game::The::EventManager();
+  events.CarFinished.Invoke(&finished);
+  int finishedEvents = 0;
+  int racingCrashes = 0;
+  auto crash = events.CarCrashDetected.Subscribe([&](game::CarActor* car, const game::CarCrashData&) {
+    finishedEvents += car == &finished ? 1 : 0;
+    racingCrashes += car == &racing ? 1 : 0;
+  });
+  auto dead = events.CarDead.Subscribe([&](game::CarActor* car) { finishedEvents += car == &finished ? 1 : 0; });
+  auto hit = events.CarCollidedWithObstacle.Subscribe(
+      [&](game::CarActor* car, const game::CarCrashData&) { finishedEvents += car == &finished ? 1 : 0; });
+  Frames(300, 1.0f / 60.0f);
+  finished.OnCollidedWithObstacle();
+  EXPECT_EQ(finishedEvents, 0);
+  EXPECT_FALSE(finished.IsRespawning());
+  EXPECT_EQ(racingCrashes, 1);
+  EXPECT_TRUE(finished.CrashEventDetector()->IsSilenced());
+  EXPECT_FALSE(racing.CrashEventDetector()->IsSilenced());
+  events.CarCrashDetected.Unsubscribe(crash);
+  events.CarDead.Unsubscribe(dead);
+  events.CarCollidedWithObstacle.Unsubscribe(hit);
 }
 
 }  // namespace
