@@ -43,6 +43,7 @@ std::unique_ptr<FontFace> FontFace::Create(FT_LibraryRec_* library, std::shared_
   const float units = static_cast<float>(face->face_->units_per_EM);
   hb_font_set_scale(face->shapingFont_, face->face_->units_per_EM, face->face_->units_per_EM);
   face->unitsPerEm_ = units;
+  face->bold_ = (face->face_->style_flags & FT_STYLE_FLAG_BOLD) != 0;
   face->ascender_ = face->face_->ascender / units;
   face->descender_ = -face->face_->descender / units;
   face->lineHeight_ = std::max(face->face_->height / units, face->ascender_ + face->descender_);

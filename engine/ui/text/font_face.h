@@ -46,6 +46,8 @@ class FontFace {
   FontFace& operator=(const FontFace&) = delete;
 
   const std::string& name() const { return name_; }
+  // A bold design (not synthetic bold).
+  bool bold() const { return bold_; }
   bool HasGlyph(char32_t codePoint) const;
   hb_font_t* shapingFont() const { return shapingFont_; }
   float unitsPerEm() const { return unitsPerEm_; }
@@ -69,6 +71,7 @@ class FontFace {
   float ascender_ = 1.0f;
   float descender_ = 0.3f;
   float lineHeight_ = 1.3f;
+  bool bold_ = false;
 };
 
 }  // namespace engine

@@ -34,10 +34,10 @@ void FontLibrary::Reset(int atlasPageSize) {
 int FontLibrary::generation() { return resets; }
 
 FontLibrary::FontLibrary(int atlasPageSize)
-    : fallbacks_{{std::string(fonts::kDefault)},
-                 {std::string(fonts::kArabic)},
-                 {std::string(fonts::kDevanagari)},
-                 {std::string(fonts::kCjk), static_cast<int>(CjkFace::Japanese)}},
+    : fallbacks_{{std::string(fonts::kDefault), 0, {}},
+                 {std::string(fonts::kArabic), 0, std::string(fonts::kArabicBold)},
+                 {std::string(fonts::kDevanagari), 0, std::string(fonts::kDevanagariBold)},
+                 {std::string(fonts::kCjk), static_cast<int>(CjkFace::Japanese), {}}},
       atlas_(atlasPageSize) {
   if (FT_Init_FreeType(&library_) != 0) {
     library_ = nullptr;
@@ -54,7 +54,7 @@ FontLibrary::~FontLibrary() {
 
 const FontFace* FontLibrary::Face(std::string_view path, int faceIndex) {
   if (auto found = faces_.find(std::make_pair(path, faceIndex)); found != faces_.end()) return found->second.get();
-  const FontRef font{std::string(path), faceIndex};
+  const FontRef font{std::string(path), faceIndex, {}};
   // Without a store nothing is remembered, so fonts load once one exists.
   if (!ResourceStore::Exists()) {
     if (!loggedNoStore_) Log::Error(Format("Font {0} could not be loaded: no resource store", font.path));
@@ -78,12 +78,15 @@ void FontLibrary::FaceChain(std::string_view primaryPath, std::u32string_view te
   auto covered = [&out](char32_t c) {
     return c < 0x20 || std::any_of(out.begin(), out.end(), [c](const FontFace* face) { return face->HasGlyph(c); });
   };
-  add(Face(primaryPath));
+  const FontFace* primary = Face(primaryPath);
+  add(primary);
+  const bool bold = primary != nullptr && primary->bold();
   size_t next = 0;  // the first character no face so far has
   for (const FontRef& font : fallbacks_) {
     while (next < text.size() && covered(text[next])) ++next;
     if (next == text.size()) break;
-    add(Face(font));
+    const FontFace* boldFace = bold && !font.boldPath.empty() ? Face(font.boldPath, font.faceIndex) : nullptr;
+    add(boldFace != nullptr ? boldFace : Face(font));
   }
 }
 

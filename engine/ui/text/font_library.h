@@ -22,6 +22,8 @@ namespace engine {
 struct FontRef {
   std::string path;
   int faceIndex = 0;  // the face inside a collection (.ttc)
+  // The same script's bold design, drawn when the label's font is bold; empty: the regular one.
+  std::string boldPath;
 };
 
 // The faces of the CJK collection, by the region whose glyph forms they draw.
@@ -31,7 +33,9 @@ namespace fonts {
 inline constexpr std::string_view kDefault = "Fonts/NotoSans-Regular";
 inline constexpr std::string_view kDisplay = "Fonts/NotoSansDisplay-Bold";
 inline constexpr std::string_view kArabic = "Fonts/NotoSansArabic-Regular";
+inline constexpr std::string_view kArabicBold = "Fonts/NotoSansArabic-Bold";
 inline constexpr std::string_view kDevanagari = "Fonts/NotoSansDevanagari-Regular";
+inline constexpr std::string_view kDevanagariBold = "Fonts/NotoSansDevanagari-Bold";
 inline constexpr std::string_view kCjk = "Fonts/NotoSansCJK-Regular";
 }  // namespace fonts
 
@@ -54,6 +58,8 @@ class FontLibrary {
   // The label's font then the fallbacks, missing ones left out, each face once. A fallback is
   // loaded only once the text has a character the faces before it lack, so a game that shows no
   // CJK text never reads the CJK collection; the first face with a character is the same either way.
+  // A bold label font takes each fallback's bold design where it has one (and it loads), so a bold
+  // title stays bold in Arabic and Hindi.
   void FaceChain(std::string_view primaryPath, std::u32string_view text, std::vector<const FontFace*>& out);
 
   const std::vector<FontRef>& fallbackFonts() const { return fallbacks_; }

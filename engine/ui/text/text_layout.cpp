@@ -234,13 +234,16 @@ class LineBuilder {
     line.glyphCount = static_cast<uint32_t>(out_.glyphs.size()) - line.firstGlyph;
   }
 
+  // Left and right are the paragraph's start and end: a right-to-left paragraph starts at the
+  // right. A paragraph with no strong character (a number alone) reads left to right.
   void Align() {
-    const int column = static_cast<int>(settings_.alignment) % 3;
+    const int authoredColumn = static_cast<int>(settings_.alignment) % 3;
     const int row = static_cast<int>(settings_.alignment) / 3;
     const Rect& rect = settings_.rect;
     const float block = out_.lines.empty() ? 0.0f : -out_.lines.back().bottom;
     const float top = row == 0 ? rect.yMax() : row == 1 ? rect.center().y + block * 0.5f : rect.yMin() + block;
     for (TextLine& line : out_.lines) {
+      const int column = shaped_.paragraphs[line.paragraph].rightToLeft ? 2 - authoredColumn : authoredColumn;
       line.left = rect.xMin() + (column == 0 ? 0.0f : column == 1 ? (rect.width - line.width) * 0.5f : rect.width - line.width);
       line.top += top;
       line.baseline += top;

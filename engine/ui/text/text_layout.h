@@ -12,6 +12,8 @@
 
 namespace engine {
 
+// Left and right mean the start and the end of each paragraph: a right-to-left paragraph
+// aligned Left lies flush right. Centred stays centred.
 enum class TextAlignment {
   TopLeft, Top, TopRight,
   Left, Center, Right,

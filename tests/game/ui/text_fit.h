@@ -1,9 +1,11 @@
 #pragma once
 // Whether the texts of a shown UI fit: every active label's laid-out lines lie inside its own
-// rectangle and no word is cut between its characters. Gives one line per text that does not fit,
-// with its path, so a translation that overflows names itself.
+// rectangle, no word is cut between its characters, and each line sits on the side its alignment
+// names as its paragraph reads (a left-aligned Arabic line flush right). Gives one line per text
+// that does not, with its path, so a translation that overflows names itself.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +40,18 @@ inline std::vector<std::string> TextsOutsideTheirRects(const engine::GameObject&
     for (const engine::TextLine& line : layout.lines)
       inside = inside && line.left >= rect.xMin() - kSlack && line.left + line.width <= rect.xMax() + kSlack &&
                line.bottom >= rect.yMin() - kSlack && line.top <= rect.yMax() + kSlack;
+    const int column = static_cast<int>(label->alignment()) % 3;
+    const engine::ShapedText& shaped = label->shapedText();
+    for (const engine::TextLine& line : layout.lines) {
+      const bool rightToLeft = shaped.paragraphs[line.paragraph].rightToLeft;
+      const int side = column == 1 ? 1 : rightToLeft ? 2 - column : column;
+      const float offset = side == 0   ? line.left - rect.xMin()
+                           : side == 1 ? line.left + line.width * 0.5f - rect.center().x
+                                       : line.left + line.width - rect.xMax();
+      if (inside && std::abs(offset) > kSlack)
+        misfits.push_back(PathOf(label->transform()) + ": '" + label->text() + "' is " + std::to_string(offset) +
+                          " off the side its alignment names" + (rightToLeft ? " (right to left)" : ""));
+    }
     if (!inside)
       misfits.push_back(PathOf(label->transform()) + ": '" + label->text() + "' at " +
                         std::to_string(layout.fontSize) + " needs " + std::to_string(layout.width) + "x" +

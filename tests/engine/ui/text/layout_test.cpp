@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+
 #include "tests/engine/ui/text/text_fixture.h"
 
 namespace {
@@ -175,6 +178,55 @@ TEST_F(RightToLeftLayout, ArabicWrapsByLogicalOrderAndEllipsisEndsOnTheLeft) {
   EXPECT_EQ(cut.glyphs.front().glyph, ellipsis.glyph);
   EXPECT_EQ(cut.glyphs.front().face, ellipsis.face);
   EXPECT_LE(cut.lines[0].width, twoWords * 0.6f + 0.01f);
+}
+
+TEST_F(RightToLeftLayout, LeftAndRightAreTheParagraphsStartAndEnd) {
+  const std::string arabic = "\u0645\u0631\u062D\u0628\u0627";  // "مرحبا"
+  struct Case {
+    std::string text;
+    bool rightToLeft;  // from the first strong character; none: left to right
+  };
+  const Case cases[] = {
+      {"Hello", false},
+      {arabic, true},
+      {"42", false},                  // a number alone keeps its authored side
+      {"42 " + arabic, true},         // digits before the first letter do not decide
+      {"GT " + arabic, false},        // a Latin name first
+      {arabic + " GT", true},
+  };
+  const float width = 1000.0f;
+  const engine::Rect rect{-width / 2, -50, width, 100};
+  for (const Case& c : cases) {
+    engine::TextLabel* label = Label(c.text, {width, 100});
+    const float textWidth = label->preferredWidth();
+    ASSERT_GT(textWidth, 0.0f);
+    ASSERT_LT(textWidth, width / 2);
+    for (int a = 0; a < 9; ++a) {
+      const auto alignment = static_cast<TextAlignment>(a);
+      label->SetAlignment(alignment);
+      const engine::TextLayout& layout = label->layout();
+      ASSERT_EQ(layout.lines.size(), 1u);
+      const int column = a % 3;
+      const float startLeft = c.rightToLeft ? rect.xMax() - textWidth : rect.xMin();
+      const float endLeft = c.rightToLeft ? rect.xMin() : rect.xMax() - textWidth;
+      const float expected = column == 0 ? startLeft : column == 1 ? -textWidth / 2 : endLeft;
+      EXPECT_NEAR(layout.lines[0].left, expected, 0.01f) << c.text << " aligned " << a;
+      float leftmost = std::numeric_limits<float>::max();
+      for (const engine::LaidGlyph& glyph : layout.glyphs) leftmost = std::min(leftmost, glyph.x);
+      EXPECT_NEAR(leftmost, expected, 0.5f) << "the glyphs move with their line: " << c.text << " aligned " << a;
+    }
+  }
+}
+
+TEST_F(RightToLeftLayout, EachParagraphAlignsByItsOwnDirection) {
+  const std::string arabic = "\u0645\u0631\u062D\u0628\u0627";
+  engine::TextLabel* label = Label("Hello\n" + arabic + "\n7", {1000, 300});
+  label->SetAlignment(TextAlignment::TopLeft);
+  const engine::TextLayout& layout = label->layout();
+  ASSERT_EQ(layout.lines.size(), 3u);
+  EXPECT_NEAR(layout.lines[0].left, -500.0f, 0.01f);
+  EXPECT_NEAR(layout.lines[1].left + layout.lines[1].width, 500.0f, 0.01f);
+  EXPECT_NEAR(layout.lines[2].left, -500.0f, 0.01f);
 }
 
 TEST_F(Layout, ARectangleWithNoAreaLaysOutNothing) {

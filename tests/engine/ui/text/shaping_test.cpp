@@ -101,6 +101,37 @@ TEST_F(Shaping, EveryLanguageOfTheLanguageListIsCovered) {
   EXPECT_FALSE(log.Contains("could not be loaded"));
 }
 
+TEST_F(Shaping, ABoldLabelFontDrawsArabicAndHindiFromTheirBoldFaces) {
+  struct Case {
+    const char* text;
+    std::string_view regular;
+    std::string_view bold;
+  };
+  const Case cases[] = {{"\u0627\u0644\u062A\u0627\u0644\u064A", engine::fonts::kArabic, engine::fonts::kArabicBold},
+                        {"\u0916\u0947\u0932\u0947\u0902", engine::fonts::kDevanagari, engine::fonts::kDevanagariBold}};
+  ASSERT_TRUE(Face(engine::fonts::kDisplay)->bold());
+  ASSERT_FALSE(Face(engine::fonts::kDefault)->bold());
+  for (const Case& c : cases) {
+    for (const bool bold : {false, true}) {
+      engine::TextLabel* label = Label(c.text, {1000, 100});
+      label->SetFont(std::string(bold ? engine::fonts::kDisplay : engine::fonts::kDefault));
+      const engine::FontFace* expected = Face(bold ? c.bold : c.regular);
+      ASSERT_NE(expected, nullptr);
+      for (const engine::ShapedGlyph& glyph : label->shapedText().glyphs) {
+        EXPECT_EQ(glyph.face, expected) << c.text << (bold ? " bold" : " regular");
+        EXPECT_NE(glyph.glyph, 0u);
+      }
+    }
+  }
+  // Without its bold file the script falls back to its regular face, with the one error.
+  FontLibrary::Instance().SetFallbackFonts({{std::string(engine::fonts::kArabic), 0, "Fonts/NoSuchBold"}});
+  engine::TextLabel* label = Label(cases[0].text, {1000, 100});
+  label->SetFont(std::string(engine::fonts::kDisplay));
+  for (const engine::ShapedGlyph& glyph : label->shapedText().glyphs) EXPECT_EQ(glyph.face, Face(engine::fonts::kArabic));
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+  EXPECT_TRUE(log.Contains("Fonts/NoSuchBold"));
+}
+
 TEST_F(Shaping, AMissingFontShowsBoxesAndLogsOnce) {
   FontLibrary::Instance().SetFallbackFonts({});
   engine::TextLabel* label = Label("ab c", {1000, 100});
