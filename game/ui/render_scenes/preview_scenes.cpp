@@ -16,7 +16,9 @@
 #include "engine/resources/template.h"
 #include "engine/resources/template_fields.h"
 #include "game/data/parameters/constants.h"
+#include "framework/utils/object_extensions.h"
 #include "game/flow/car_look/car_look_components.h"
+#include "game/flow/cars/car_templates.h"
 #include "game/ui/render_scenes/multi_object_render_scene.h"
 #include "game/ui/render_scenes/pit_stop_render_scene.h"
 #include "game/ui/render_scenes/pit_stop_tier_up_animation.h"
@@ -95,10 +97,16 @@ engine::GameObject& AddFakeShadow(engine::GameObject& parent, int layer) {
   return shadow;
 }
 
-engine::GameObject& AddPreviewCar(engine::GameObject& parent, const char* name, int layer, const engine::Vector3& position) {
-  engine::GameObject& car = Child(parent, name, layer, position);
-  BuildPreviewCar(car);
-  return car;
+// A standing car on a pivot of its own, turned by `yaw`, so an animation can move the pivot.
+engine::GameObject& AddPreviewCar(engine::GameObject& parent, const char* name, int layer, float yaw,
+                                  engine::Ref<CarVisualConfigurator>& slot) {
+  engine::GameObject& pivot = Child(parent, name, layer);
+  pivot.transform().SetLocalRotation(engine::Quaternion::Euler(0.0f, yaw, 0.0f));
+  if (CarVisualConfigurator* car = MakePreviewCar(pivot.transform())) {
+    framework::SetLayerForAllInChildAndParent(car->gameObject(), layer);
+    slot = car;
+  }
+  return pivot;
 }
 
 // A car seen from its front three-quarter, slightly above: the look of a showroom.
@@ -126,9 +134,7 @@ void BuildShopScene(engine::GameObject& root) {
     engine::GameObject& spot = Child(stage, "Slot", layer, {x, 0.0f, 0.0f});
     AddFloor(spot, layer, kShopBackdrop, 2.8f);
     AddFakeShadow(spot, layer);
-    engine::GameObject& car = AddPreviewCar(spot, "Car", layer, {});
-    car.transform().SetLocalRotation(engine::Quaternion::Euler(0.0f, 180.0f - 30.0f, 0.0f));
-    scene->carConfigs.emplace_back(car.GetComponent<CarVisualConfigurator>());
+    AddPreviewCar(spot, "Car", layer, 180.0f - 30.0f, scene->carConfigs.emplace_back());
   }
   scene->SceneObjects = {&stage};
   AddLight(root, layer);
@@ -148,8 +154,7 @@ void BuildPitStopScene(engine::GameObject& root) {
   Drawn(Child(stage, "Lift", layer, {0.0f, -0.08f, 0.0f}), engine::BoxMesh({2.8f, 0.16f, 5.4f}), "Lit",
         {0.95f, 0.75f, 0.1f, 1.0f});
   AddFakeShadow(stage, layer);
-  engine::GameObject& car = AddPreviewCar(stage, "Car", layer, {});
-  scene->car = car.GetComponent<CarVisualConfigurator>();
+  engine::GameObject& car = AddPreviewCar(stage, "Car", layer, 0.0f, scene->car);
   scene->SceneObjects = {&stage};
   auto* animation = root.AddComponent<PitStopTierUpAnimation>();
   animation->scene = scene;
@@ -179,7 +184,7 @@ void AddSceneBuilder(const char* scenePath, void (*build)(engine::GameObject& ro
 
 }  // namespace
 
-void RegisterRenderScenes() {
+void RegisterRenderSceneComponents() {
   RegisterCarLookComponents();
   engine::RegisterTemplateComponent<RenderScene>("RenderScene");
   engine::RegisterTemplateComponent<SingleObjectRenderScene, RenderScene>("SingleObjectRenderScene");
@@ -197,9 +202,16 @@ void RegisterRenderScenes() {
   engine::RegisterTemplateComponent<UIRenderSceneImage>("UIRenderSceneImage");
   engine::RegisterTemplateComponent<render_scenes::RenderSceneCarDistanceFromStartProvider>(
       "RenderSceneCarDistanceFromStartProvider");
+}
 
+void RegisterRenderScenes() {
+  RegisterRenderSceneComponents();
+  RegisterCarTemplates();  // the standing cars of the scenes
   engine::Template::RegisterBuilder(kThumbnailSubScene, [](engine::GameObject& root) {
     BuildSingleObjectScene(root, Constants::GarageSceneLayer(), kGarageBackdrop);
+    // A thumbnail films only while EnableRenderForOneFrame keeps its object active.
+    if (engine::Camera* camera = root.GetComponent<SingleObjectRenderScene>()->Cam.get()) camera->SetEnabled(true);
+    root.SetActive(false);
   });
   AddSceneBuilder(kShopPreviewScene, BuildShopScene);
   AddSceneBuilder(kCarRevealPreviewScene,

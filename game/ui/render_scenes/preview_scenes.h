@@ -16,8 +16,10 @@ inline constexpr const char* kGaragePreviewScene = "Scenes/Previews/GaragePrevie
 inline constexpr const char* kPitStopPreviewScene = "Scenes/Previews/PitStopPreview.scene";
 inline constexpr const char* kGarageThumbnailsPreviewScene = "Scenes/Previews/GarageThumbnailsPreview.scene";
 
-// The component types of the preview scenes (for templates) and, in the current engine, the
-// scenes' builders. Calling again changes nothing.
+// The component types of the preview scenes and their loaders, for templates.
+void RegisterRenderSceneComponents();
+// The component types, the car templates and, in the current engine, the scenes' builders.
+// Calling again changes nothing.
 void RegisterRenderScenes();
 
 }  // namespace game

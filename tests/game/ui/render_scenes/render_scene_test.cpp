@@ -104,7 +104,7 @@ TEST_F(RenderSceneTest, TheOfferShowsAsManyCarsAsItHasSlotsOnThePitStopLayer) {
   auto* scene = GameObject::Create("Offer")->AddComponent<game::ShopRenderScene>();
   for (int i = 0; i < 2; ++i) {
     GameObject* slot = GameObject::Create("Slot", &scene->transform());
-    scene->carConfigs.emplace_back(&game::BuildPreviewCar(*slot));
+    scene->carConfigs.emplace_back(game::MakePreviewCar(slot->transform()));
   }
 
   scene->SetCars({1, 2, 3});
@@ -117,27 +117,29 @@ TEST_F(RenderSceneTest, TheOfferShowsAsManyCarsAsItHasSlotsOnThePitStopLayer) {
 }
 
 TEST_F(RenderSceneTest, ThePitStopsTierChangeCallsBackAtItsMomentsAndParksTheCarBack) {
+  test::AssetFolder assets;  // the standing car's template
   game::RenderSceneLoader& loader = Loader(game::kPitStopPreviewScene);
   loader.Load();
   Frames(2);
   auto* pitStop = dynamic_cast<game::PitStopRenderScene*>(loader.CurrentRenderScene());
   ASSERT_NE(pitStop, nullptr);
+  ASSERT_NE(pitStop->CurrentCar(), nullptr);
   pitStop->EnableRender();
-  const engine::Vector3 parked = pitStop->CurrentCar()->transform().localPosition();
+  const engine::Vector3 parked = pitStop->CurrentCar()->transform().position();
 
   std::vector<std::string> calls;
   bool carOutOfView = false;
   pitStop->PlayUpgradeTier(
       [&] {
         calls.push_back("replace");
-        carOutOfView = (pitStop->CurrentCar()->transform().localPosition() - parked).Magnitude() > 5.0f;
+        carOutOfView = (pitStop->CurrentCar()->transform().position() - parked).Magnitude() > 5.0f;
       },
       [&] { calls.push_back("finish"); });
   Frames(240);
 
   EXPECT_EQ(calls, (std::vector<std::string>{"replace", "finish"}));
   EXPECT_TRUE(carOutOfView);
-  EXPECT_LT((pitStop->CurrentCar()->transform().localPosition() - parked).Magnitude(), 1e-3f);
+  EXPECT_LT((pitStop->CurrentCar()->transform().position() - parked).Magnitude(), 1e-3f);
 
   // The callbacks were cleared: the scene's moments alone call nobody back again.
   pitStop->OnCarReplce();

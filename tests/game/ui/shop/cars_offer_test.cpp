@@ -7,7 +7,7 @@
 #include "game/ui/shop/cars_offer_screen_ui.h"
 #include "engine/ui/sprite_atlas.h"
 #include "game/ui/widgets/item_icon.h"
-#include "game/ui/shop/preview_screens.h"
+#include "game/ui/render_scenes/preview_screens.h"
 #include "tests/game/ui/shop/shop_fixture.h"
 
 namespace {

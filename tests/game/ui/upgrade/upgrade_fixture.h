@@ -11,7 +11,7 @@
 #include "engine/ui/pointer_events.h"
 #include "game/flow/camera/camera_animator.h"
 #include "game/ui/not_enough_money_screen_ui_parameters.h"
-#include "game/ui/upgrade/recording_pit_stop_preview.h"
+#include "tests/game/ui/upgrade/recording_pit_stop_preview.h"
 #include "game/ui/upgrade/upgrade_components.h"
 #include "game/ui/upgrade/upgrade_screen_ui.h"
 #include "game/ui/windows/ui_controller.h"

@@ -1,5 +1,5 @@
 #pragma once
-// A pit stop without a 3D scene: it notes each call (for tests) and plays the tier-up on a clock
+// A pit stop without a 3D scene for the screen's tests: it notes each call and plays the tier-up on a clock
 // of its own, calling back at the moments the scene's animation would: the car swapped at
 // kReplaceAt, parked back at kParkBackAt, finished at kFinishAt (seconds on the Common layer).
 // With the clock off, a test calls OnCarReplce, OnCarParkBack and OnCarLevelUpFinish itself.

@@ -1,4 +1,4 @@
-#include "game/ui/upgrade/recording_pit_stop_preview.h"
+#include "tests/game/ui/upgrade/recording_pit_stop_preview.h"
 
 #include "engine/core/string_format.h"
 #include "framework/timers/delayed_call.h"
