@@ -60,16 +60,28 @@ CarVisualConfigurator* Prepare(engine::GameObject& object) {
   return configurator;
 }
 
+// Makes the car with `make` under `parent` held inactive, so the template's behaviours are off
+// before they ever start (no race label spawned and dropped again, no sound started).
+template <class Make>
+CarVisualConfigurator* MakeStanding(engine::GameObject& parent, Make make) {
+  std::shared_ptr<const engine::Template> prefab = CarTemplate();
+  if (!prefab) return nullptr;
+  const bool active = parent.activeSelf();
+  parent.SetActive(false);
+  CarVisualConfigurator* car = Prepare(*make(*prefab));
+  parent.SetActive(active);
+  return car;
+}
+
 }  // namespace
 
 CarVisualConfigurator* MakePreviewCar(engine::Transform& parent) {
-  std::shared_ptr<const engine::Template> prefab = CarTemplate();
-  return prefab ? Prepare(*prefab->Instantiate(&parent)) : nullptr;
+  return MakeStanding(parent.gameObject(), [&parent](const engine::Template& prefab) { return prefab.Instantiate(&parent); });
 }
 
 CarVisualConfigurator* SpawnPreviewCar(SingleObjectRenderScene& scene) {
-  std::shared_ptr<const engine::Template> prefab = CarTemplate();
-  return prefab ? Prepare(*scene.Spawn(*prefab)) : nullptr;
+  engine::GameObject& parent = scene.Pivot ? scene.Pivot->gameObject() : scene.gameObject();
+  return MakeStanding(parent, [&scene](const engine::Template& prefab) { return scene.Spawn(prefab); });
 }
 
 void DressPreviewCar(CarVisualConfigurator& car, const CarTier& tier, int skinId, int tireId, int neonId, int layer) {

@@ -97,16 +97,18 @@ engine::GameObject& AddFakeShadow(engine::GameObject& parent, int layer) {
   return shadow;
 }
 
-// A standing car on a pivot of its own, turned by `yaw`, so an animation can move the pivot.
+// A standing car with its soft shadow on a stand of its own, turned by `yaw`, so an animation
+// moves the car and its shadow together.
 engine::GameObject& AddPreviewCar(engine::GameObject& parent, const char* name, int layer, float yaw,
                                   engine::Ref<CarVisualConfigurator>& slot) {
-  engine::GameObject& pivot = Child(parent, name, layer);
-  pivot.transform().SetLocalRotation(engine::Quaternion::Euler(0.0f, yaw, 0.0f));
-  if (CarVisualConfigurator* car = MakePreviewCar(pivot.transform())) {
+  engine::GameObject& stand = Child(parent, name, layer);
+  stand.transform().SetLocalRotation(engine::Quaternion::Euler(0.0f, yaw, 0.0f));
+  AddFakeShadow(stand, layer);
+  if (CarVisualConfigurator* car = MakePreviewCar(stand.transform())) {
     framework::SetLayerForAllInChildAndParent(car->gameObject(), layer);
     slot = car;
   }
-  return pivot;
+  return stand;
 }
 
 // A car seen from its front three-quarter, slightly above: the look of a showroom.
@@ -129,16 +131,15 @@ void BuildShopScene(engine::GameObject& root) {
   root.SetLayer(layer);
   auto* scene = root.AddComponent<ShopRenderScene>();
   engine::GameObject& stage = Child(root, "Stage", layer);
-  for (int i = 0; i < 3; ++i) {
-    const float x = (static_cast<float>(i) - 1.0f) * 5.2f;
+  // One slot over each of the offer's two cells; a slot shows no car until it is given one.
+  for (const float x : {-2.9f, 2.9f}) {
     engine::GameObject& spot = Child(stage, "Slot", layer, {x, 0.0f, 0.0f});
-    AddFloor(spot, layer, kShopBackdrop, 2.8f);
-    AddFakeShadow(spot, layer);
-    AddPreviewCar(spot, "Car", layer, 180.0f - 30.0f, scene->carConfigs.emplace_back());
+    AddFloor(spot, layer, kShopBackdrop, 2.6f);
+    AddPreviewCar(spot, "Car", layer, 180.0f - 30.0f, scene->carConfigs.emplace_back()).SetActive(false);
   }
   scene->SceneObjects = {&stage};
   AddLight(root, layer);
-  scene->Cam = &PreviewCamera(root, layer, {0.0f, 4.5f, -15.0f}, {0.0f, 0.4f, 0.0f}, 34.0f, kShopBackdrop);
+  scene->Cam = &PreviewCamera(root, layer, {0.0f, 4.4f, -13.5f}, {0.0f, 0.3f, 0.0f}, 34.0f, kShopBackdrop);
 }
 
 void BuildPitStopScene(engine::GameObject& root) {
@@ -153,7 +154,6 @@ void BuildPitStopScene(engine::GameObject& root) {
         {0.42f, 0.45f, 0.5f, 1.0f});
   Drawn(Child(stage, "Lift", layer, {0.0f, -0.08f, 0.0f}), engine::BoxMesh({2.8f, 0.16f, 5.4f}), "Lit",
         {0.95f, 0.75f, 0.1f, 1.0f});
-  AddFakeShadow(stage, layer);
   engine::GameObject& car = AddPreviewCar(stage, "Car", layer, 0.0f, scene->car);
   scene->SceneObjects = {&stage};
   auto* animation = root.AddComponent<PitStopTierUpAnimation>();
@@ -162,8 +162,8 @@ void BuildPitStopScene(engine::GameObject& root) {
   scene->onUpgradeTierStart.Add(*animation, "PlayTierUp");
   scene->onUpgradeSpec.Add(*animation, "PlaySpecUpgrade");
   AddLight(root, layer);
-  // Portrait framing: the car in the lower half, under the upgrade panels.
-  scene->Cam = &PreviewCamera(root, layer, {-4.2f, 3.4f, -7.6f}, {0.0f, 1.6f, 0.0f}, 50.0f, kPitStopBackdrop);
+  // Portrait framing: the car high on the screen, between the car's name and the upgrade sheet.
+  scene->Cam = &PreviewCamera(root, layer, {-9.1f, 6.7f, -17.3f}, {-1.2f, -2.4f, -2.3f}, 50.0f, kPitStopBackdrop);
 }
 
 void BuildThumbnailsScene(engine::GameObject& root) {

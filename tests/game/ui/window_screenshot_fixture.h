@@ -37,6 +37,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/font_library.h"
 #include "game/ui/main/main_ui.h"
+#include "game/ui/render_scenes/preview_scenes.h"
 #include "game/ui/windows/ui_controller.h"
 #include "tests/engine/ui/ui_fixture.h"
 #include "tests/framework/framework_test.h"
@@ -76,6 +77,7 @@ class WindowScreenshotTest : public UiTest {
   // The main scene's UI with every window of the game, or with the given templates.
   game::UIController& BuildUi(std::span<const std::string_view> windowTemplates = game::MainUiWindowTemplates()) {
     game::RegisterMainUiComponents();
+    game::RegisterRenderScenes();  // the windows' preview scenes
     root_ = game::BuildMainUi(windowTemplates);
     Frame();
     return ui();

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "game/data/the.h"
+#include "engine/render/camera.h"
+#include "engine/core/engine.h"
 #include "game/ui/upgrade/upgrade_screen_ui.h"
 #include "tests/game/ui/text_fit.h"
 #include "tests/game/ui/window_screenshot_fixture.h"
@@ -39,6 +41,10 @@ class UpgradeShotTest : public test::WindowScreenshotTest {
     record->carID = 1;
     controller.ChangeScreenUITo(controller.GetWindow("UpgradeScreenUI"), record, false);
     Settle(80);  // the show and the spec bars' second
+    for (const auto& line : log.lines()) std::printf("DBG %s\n", line.text.c_str());
+    auto* w = dynamic_cast<game::UpgradeScreenUI*>(controller.GetWindow("UpgradeScreenUI"));
+    std::printf("DBG preview %p loaded %d\n", (void*)w->pitStopPreview(), w->pitStopPreview() ? w->pitStopPreview()->IsLoaded() : -1);
+    for (const auto& o : engine::Engine::Current().objects()) if (auto* c = o->GetComponent<engine::Camera>()) std::printf("DBG cam %s en %d act %d\n", o->name().c_str(), c->enabled(), o->activeInHierarchy());
   }
 };
 
