@@ -31,7 +31,8 @@ void CarUnlockScreenUI::ApplyWindowParameters(const std::shared_ptr<UIWindowPara
 }
 
 void CarUnlockScreenUI::OnRenderLoadFinish() {
-  if (previewScene == nullptr || windowParameters == nullptr) return;
+  // Finished before the scene came: it must not go on filming behind the next screen.
+  if (previewScene == nullptr || windowParameters == nullptr || finished_) return;
   previewScene->SetRenderingEnabled(true);
   CarRevealLook look;
   look.carId = windowParameters->carId;

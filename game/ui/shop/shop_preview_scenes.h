@@ -2,6 +2,7 @@
 // The offer's and the reveal's previews over the game's preview scenes (the windows' loaders).
 // Each window's preview image shows what the scene films through its UIRenderSceneImage.
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "game/ui/render_scenes/render_scene_handle.h"
@@ -11,29 +12,30 @@
 
 namespace game {
 
-class ShopScenePreview final : public IShopPreviewScene {
+// The part the two share: loading and switching the rendering of the loader's scene.
+template <class Seam, class Scene>
+class LoadedScenePreview : public Seam {
  public:
-  explicit ShopScenePreview(RenderSceneLoader& loader) : scene_(&loader) {}
+  explicit LoadedScenePreview(RenderSceneLoader& loader) : scene_(&loader) {}
   bool IsLoaded() const override { return scene_.IsLoaded(); }
   void Load(std::function<void()> onLoaded) override { scene_.Load(std::move(onLoaded)); }
   void SetRenderingEnabled(bool enabled) override { scene_.SetRendering(enabled); }
-  void SetCars(const std::vector<int>& carIds) override;
 
- private:
-  RenderSceneHandle<ShopRenderScene> scene_;
+ protected:
+  RenderSceneHandle<Scene> scene_;
 };
 
-class CarRevealScenePreview final : public ICarRevealPreviewScene {
+class ShopScenePreview final : public LoadedScenePreview<IShopPreviewScene, ShopRenderScene> {
  public:
-  explicit CarRevealScenePreview(RenderSceneLoader& loader) : scene_(&loader) {}
-  bool IsLoaded() const override { return scene_.IsLoaded(); }
-  void Load(std::function<void()> onLoaded) override { scene_.Load(std::move(onLoaded)); }
-  void SetRenderingEnabled(bool enabled) override { scene_.SetRendering(enabled); }
+  using LoadedScenePreview::LoadedScenePreview;
+  void SetCars(const std::vector<int>& carIds) override;
+};
+
+class CarRevealScenePreview final : public LoadedScenePreview<ICarRevealPreviewScene, SingleObjectRenderScene> {
+ public:
+  using LoadedScenePreview::LoadedScenePreview;
   // The inert car in the look, on the "GarageRender" layer.
   void ShowCar(const CarRevealLook& look) override;
-
- private:
-  RenderSceneHandle<SingleObjectRenderScene> scene_;
 };
 
 }  // namespace game
