@@ -96,6 +96,7 @@ bool GarageCarPreview::ApplyNeon(int neonID) {
   const CarNeon* neon = ItemToApply<CarNeon>(static_cast<bool>(carConfigurator), The::CarNeonsBank(), neonID, "ApplyNeon", "neon");
   if (neon == nullptr) return false;
   carConfigurator->ApplyNeon(*neon);
+  PutCarOnGarageLayer();  // the new neon's objects too, or the preview's camera would not see them
   if (engine::GameObject* shadow = FakeShadow()) shadow->SetActive(neonID == kFakeShadowNeonId);
   return true;
 }

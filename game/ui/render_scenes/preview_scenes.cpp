@@ -112,7 +112,7 @@ engine::GameObject& AddPreviewCar(engine::GameObject& parent, const char* name, 
 }
 
 // A car seen from its front three-quarter, slightly above: the look of a showroom.
-void BuildSingleObjectScene(engine::GameObject& root, int layer, const Backdrop& backdrop) {
+void BuildSingleObjectScene(engine::GameObject& root, int layer, const Backdrop& backdrop, float fieldOfView = 38.0f) {
   root.SetLayer(layer);
   auto* scene = root.AddComponent<SingleObjectRenderScene>();
   engine::GameObject& stage = Child(root, "Stage", layer);
@@ -123,7 +123,7 @@ void BuildSingleObjectScene(engine::GameObject& root, int layer, const Backdrop&
   scene->Pivot = &pivot.transform();
   scene->SceneObjects = {&stage};
   AddLight(root, layer);
-  scene->Cam = &PreviewCamera(root, layer, {0.0f, 2.3f, -7.4f}, {0.0f, 0.55f, 0.0f}, 38.0f, backdrop);
+  scene->Cam = &PreviewCamera(root, layer, {0.0f, 2.3f, -7.4f}, {0.0f, 0.55f, 0.0f}, fieldOfView, backdrop);
 }
 
 void BuildShopScene(engine::GameObject& root) {
@@ -217,7 +217,8 @@ void RegisterRenderScenes() {
   AddSceneBuilder(kCarRevealPreviewScene,
                   [](engine::GameObject& root) { BuildSingleObjectScene(root, Constants::GarageSceneLayer(), kRevealBackdrop); });
   AddSceneBuilder(kGaragePreviewScene,
-                  [](engine::GameObject& root) { BuildSingleObjectScene(root, Constants::GarageSceneLayer(), kGarageBackdrop); });
+                  // Narrower: the garage's picture is twice as wide as high.
+                  [](engine::GameObject& root) { BuildSingleObjectScene(root, Constants::GarageSceneLayer(), kGarageBackdrop, 30.0f); });
   AddSceneBuilder(kPitStopPreviewScene, BuildPitStopScene);
   AddSceneBuilder(kGarageThumbnailsPreviewScene, BuildThumbnailsScene);
 }

@@ -12,6 +12,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
+#include "engine/render/renderer.h"
 #include "game/data/parameters/constants.h"
 #include "game/flow/car_look/car_visual_configurator.h"
 #include "game/progression/upgrade_car_helper.h"
@@ -158,6 +159,23 @@ TEST_F(GarageScreenTest, TheFakeShadowShowsOnlyWithNeonOne) {
     Press(GarageScreenUI::NEON_PAGE, neon);
     EXPECT_EQ(shadow, Preview().FakeShadow()->activeSelf()) << "neon " << neon;
   }
+}
+
+// A cosmetic put on the preview's car is drawn by the preview's camera: its new objects go to the
+// "GarageRender" layer too (and stay out of the race camera's picture).
+TEST_F(GarageScreenTest, ANewTyreOrNeonOnThePreviewCarIsOnThePreviewsLayer) {
+  for (int id : {2, 3}) profile().CarNeonDatas().Receive(id);
+  profile().CarTireDatas().Receive(2);
+  OpenGarage();
+  PastAutoScroll();
+  Press(GarageScreenUI::TIRE_PAGE, 2);
+  Press(GarageScreenUI::NEON_PAGE, 3);
+  game::CarVisualConfigurator& car = *Preview().Configurator();
+  ASSERT_TRUE(car.currentNeon);
+  const auto renderers = car.gameObject().GetComponentsInChildren<engine::Renderer>(true);
+  ASSERT_FALSE(renderers.empty());
+  for (const engine::Renderer* renderer : renderers)
+    EXPECT_EQ(game::Constants::GarageSceneLayer(), renderer->gameObject().layer()) << renderer->gameObject().name();
 }
 
 // Each apply fails with its own text when there is no car yet or the item is unknown, and
