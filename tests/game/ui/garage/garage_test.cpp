@@ -13,6 +13,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/raw_image.h"
 #include "game/data/parameters/constants.h"
 #include "game/flow/car_look/car_visual_configurator.h"
 #include "game/progression/upgrade_car_helper.h"
@@ -25,6 +26,28 @@ namespace {
 using game::GarageScreenUI;
 
 class GarageScreenTest : public test::GarageTest {};
+
+// The car stands in the game's garage preview scene, filmed into the preview's raw image while the
+// garage is up and not after it.
+TEST_F(GarageScreenTest, TheCarStandsInTheGaragePreviewSceneFilmedIntoThePreviewImage) {
+  OpenGarage();
+  game::SingleObjectRenderScene& scene = Scene();
+  ASSERT_NE(nullptr, Preview().Configurator());
+  EXPECT_EQ(scene.SpawnedObject.get(), &Preview().Configurator()->gameObject());
+  EXPECT_TRUE(Preview().Configurator()->visualOnly);
+  EXPECT_EQ(game::Constants::GarageSceneLayer(), Preview().Configurator()->carBody->layer());
+  auto* image = garage_->transform().Find("Safe/Preview/CarRender")->gameObject().GetComponent<engine::RawImage>();
+  ASSERT_NE(nullptr, image);
+  ASSERT_TRUE(scene.Cam->isActiveAndEnabled());
+  ASSERT_NE(nullptr, scene.Cam->targetTexture());
+  EXPECT_EQ(scene.Cam->targetTexture(), image->texture());
+  EXPECT_TRUE(image->isActiveAndEnabled());
+
+  ui().ChangeScreenUITo(nullptr, nullptr, false);
+  Settle();
+  EXPECT_FALSE(scene.Cam->isActiveAndEnabled()) << "a hidden garage films nothing";
+  EXPECT_TRUE(SceneLoader().IsLoaded()) << "the scene stays loaded for the next visit";
+}
 
 // With CanUnlockInGarage every catalogue item is listed and the unreceived ones carry the lock;
 // without it only received items are, so no cell is locked.

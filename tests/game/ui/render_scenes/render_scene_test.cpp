@@ -183,4 +183,33 @@ TEST_F(RenderSceneTest, TheRawImageUnloadsWhenHiddenAndLoadsAgainIntoANewTexture
   EXPECT_EQ(loader->CurrentRenderScene()->Cam->targetTexture(), preview->RendTexture);
 }
 
+// A window's image keeps its scene loaded: shown again, it films into its new texture at once, so
+// the scene's camera never draws a frame onto the screen.
+TEST_F(RenderSceneTest, ARawImageThatKeepsItsSceneFilmsIntoTheNewTextureAtOnceWhenShownAgain) {
+  GameObject* ui = GameObject::Create("Preview");
+  auto* image = ui->AddComponent<engine::RawImage>();
+  auto* loader = GameObject::Create("Loader")->AddComponent<game::RenderSceneLoader>();
+  loader->Scene = {test::kPreviewScene, 0};
+  ui->SetActive(false);
+  auto* preview = ui->AddComponent<game::UIRenderSceneImage>();
+  preview->img = image;
+  preview->sceneLoader = loader;
+  preview->UnloadOnHide = false;
+  ui->SetActive(true);
+  Frames(2);
+  ASSERT_TRUE(loader->IsLoaded());
+
+  ui->SetActive(false);
+  EXPECT_EQ(loader->CurrentRenderScene()->Cam->targetTexture(), nullptr);
+  Frames(2);
+  EXPECT_EQ(LoadedCopies(), 1) << "kept loaded";
+  ui->SetActive(true);
+  ASSERT_NE(preview->RendTexture, nullptr);
+  EXPECT_EQ(loader->CurrentRenderScene()->Cam->targetTexture(), preview->RendTexture) << "in the same frame";
+  EXPECT_TRUE(image->enabled());
+  EXPECT_EQ(image->texture(), preview->RendTexture);
+  Frames(2);
+  EXPECT_EQ(builds, 1);
+}
+
 }  // namespace
