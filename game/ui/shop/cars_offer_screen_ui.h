@@ -12,7 +12,6 @@
 #include "game/ui/cars_offer_screen_ui_parameters.h"
 #include "game/ui/render_scenes/preview_screens.h"
 #include "game/ui/render_scenes/render_scene_loader.h"
-#include "game/ui/render_scenes/preview_screens.h"
 #include "game/ui/shop/shop_grid_list.h"
 #include "game/ui/shop/shop_preview.h"
 #include "game/ui/widgets/player_currency_indicator.h"

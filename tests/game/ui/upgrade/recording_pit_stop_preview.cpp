@@ -1,46 +1,30 @@
 #include "tests/game/ui/upgrade/recording_pit_stop_preview.h"
 
+#include <utility>
+
 #include "engine/core/string_format.h"
 #include "framework/timers/delayed_call.h"
 #include "framework/update/update_layer_extensions.h"
 
 namespace game {
-namespace {
-
-void StopAll(std::vector<std::shared_ptr<framework::BaseTimer>>& timers) {
-  for (const auto& timer : timers) timer->Stop();
-  timers.clear();
-}
-
-void DropFinished(std::vector<std::shared_ptr<framework::BaseTimer>>& timers) {
-  std::erase_if(timers, [](const std::shared_ptr<framework::BaseTimer>& timer) { return !timer->IsActive(); });
-}
-
-}  // namespace
 
 RecordingPitStopPreview::~RecordingPitStopPreview() {
-  StopAll(loads_);
-  StopAll(tierUp_);
-}
-
-std::shared_ptr<framework::BaseTimer> RecordingPitStopPreview::After(float seconds, Action action) {
-  std::weak_ptr<bool> alive = alive_;
-  return framework::CallActionDelayed(
-      framework::GetUpdater(framework::EUpdateLayer::Common),
-      [alive, action = std::move(action)] {
-        if (alive.lock()) action();
-      },
-      seconds);
+  for (const auto& timer : loads_) timer->Stop();
 }
 
 void RecordingPitStopPreview::Load(Action onFinish) {
   Note("load");
-  DropFinished(loads_);
-  loads_.push_back(After(0.0f, [this, onFinish = std::move(onFinish)] {
-    loaded_ = true;
-    Note("loaded");
-    if (onFinish) onFinish();
-  }));
+  std::erase_if(loads_, [](const std::shared_ptr<framework::BaseTimer>& timer) { return !timer->IsActive(); });
+  std::weak_ptr<bool> alive = alive_;
+  loads_.push_back(framework::CallActionDelayed(
+      framework::GetUpdater(framework::EUpdateLayer::Common),
+      [this, alive, onFinish = std::move(onFinish)] {
+        if (!alive.lock()) return;
+        loaded_ = true;
+        Note("loaded");
+        if (onFinish) onFinish();
+      },
+      0.0f));
 }
 
 void RecordingPitStopPreview::SetCar(int carId, int carTier) { Note(engine::Format("car {0} tier {1}", carId, carTier)); }
@@ -59,25 +43,16 @@ void RecordingPitStopPreview::PlayUpgradeTier(Action onCarReplace, Action onFini
   Note("tier");
   carReplaceCallback_ = std::move(onCarReplace);
   levelUpFinishCallback_ = std::move(onFinish);
-  if (!playsTierUp_) return;
-  StopAll(tierUp_);
-  tierUp_.push_back(After(kReplaceAt, [this] { OnCarReplce(); }));
-  tierUp_.push_back(After(kParkBackAt, [this] { OnCarParkBack(); }));
-  tierUp_.push_back(After(kFinishAt, [this] { OnCarLevelUpFinish(); }));
 }
 
 void RecordingPitStopPreview::OnCarReplce() {
   Note("replace");
-  Action callback = std::move(carReplaceCallback_);
-  carReplaceCallback_ = nullptr;
-  if (callback) callback();
+  if (Action callback = std::exchange(carReplaceCallback_, nullptr)) callback();
 }
 
 void RecordingPitStopPreview::OnCarLevelUpFinish() {
   Note("finish");
-  Action callback = std::move(levelUpFinishCallback_);
-  levelUpFinishCallback_ = nullptr;
-  if (callback) callback();
+  if (Action callback = std::exchange(levelUpFinishCallback_, nullptr)) callback();
 }
 
 }  // namespace game

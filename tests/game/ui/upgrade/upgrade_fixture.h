@@ -60,7 +60,7 @@ class UpgradeScreenTest : public GameWidgetsTest {
     screen = object->GetComponent<game::UpgradeScreenUI>();
     ASSERT_NE(nullptr, screen);
     if (recordingPreview) {
-      auto recording = std::make_unique<game::RecordingPitStopPreview>(false);
+      auto recording = std::make_unique<game::RecordingPitStopPreview>();
       preview = recording.get();
       screen->SetPitStopPreview(std::move(recording));
     }
