@@ -1,7 +1,8 @@
 #pragma once
 // The game's preview scenes, loaded by name next to the main scene (RenderSceneLoader): each is one
 // root with its RenderScene, camera, light, floor and cars, on the layer its camera films.
-//  - "ShopPreview": the car offer's row of three car slots (ShopRenderScene), "PitstopRender".
+//  - "ShopPreview": the car offer's two car slots, one over each cell (ShopRenderScene),
+//    "PitstopRender".
 //  - "CarRevealPreview", "GaragePreview": one car on a turntable floor with a soft shadow
 //    (SingleObjectRenderScene), "GarageRender".
 //  - "PitStopPreview": the upgrade window's pit stop with its tier-up animation

@@ -212,4 +212,15 @@ TEST_F(RenderSceneTest, ARawImageThatKeepsItsSceneFilmsIntoTheNewTextureAtOnceWh
   EXPECT_EQ(builds, 1);
 }
 
+// The standing car comes from the "PlayerCar" template; without one the preview logs it and stays
+// empty rather than failing.
+TEST_F(RenderSceneTest, AStandingCarWithoutItsTemplateIsLoggedAndNothingIsSpawned) {
+  auto* scene = GameObject::Create("Reveal")->AddComponent<game::SingleObjectRenderScene>();  // no resource store here
+  EXPECT_EQ(game::SpawnPreviewCar(*scene), nullptr);
+  EXPECT_EQ(scene->SpawnedObject.get(), nullptr);
+  EXPECT_EQ(game::MakePreviewCar(scene->transform()), nullptr);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 2);
+  EXPECT_TRUE(log.Contains("[PreviewCar] No car template \"PlayerCar\" to show!"));
+}
+
 }  // namespace
