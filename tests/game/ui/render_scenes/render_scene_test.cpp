@@ -32,6 +32,18 @@ class RenderSceneTest : public test::RenderScenesTest {
     scene->SceneObjects = {shown};
     return *scene;
   }
+  // A raw image over the test scene's loader, made while its object is inactive (switch it on).
+  game::UIRenderSceneImage& ImageOverPreviewScene() {
+    GameObject* ui = GameObject::Create("Preview");
+    auto* image = ui->AddComponent<engine::RawImage>();
+    auto* loader = GameObject::Create("Loader")->AddComponent<game::RenderSceneLoader>();
+    loader->Scene = {test::kPreviewScene, 0};
+    ui->SetActive(false);
+    auto* preview = ui->AddComponent<game::UIRenderSceneImage>();
+    preview->img = image;
+    preview->sceneLoader = loader;
+    return *preview;
+  }
 };
 
 TEST_F(RenderSceneTest, RenderingSwitchesTheCameraAndTheSceneObjectsAndFindsItsOwnCamera) {
@@ -148,14 +160,10 @@ TEST_F(RenderSceneTest, ThePitStopsTierChangeCallsBackAtItsMomentsAndParksTheCar
 }
 
 TEST_F(RenderSceneTest, TheRawImageUnloadsWhenHiddenAndLoadsAgainIntoANewTextureWhenShown) {
-  GameObject* ui = GameObject::Create("Preview");
-  auto* image = ui->AddComponent<engine::RawImage>();
-  auto* loader = GameObject::Create("Loader")->AddComponent<game::RenderSceneLoader>();
-  loader->Scene = {test::kPreviewScene, 0};
-  ui->SetActive(false);
-  auto* preview = ui->AddComponent<game::UIRenderSceneImage>();
-  preview->img = image;
-  preview->sceneLoader = loader;
+  game::UIRenderSceneImage* preview = &ImageOverPreviewScene();
+  GameObject* ui = &preview->gameObject();
+  engine::RawImage* image = preview->img.get();
+  game::RenderSceneLoader* loader = preview->sceneLoader.get();
 
   ui->SetActive(true);
   EXPECT_FALSE(image->enabled());  // hidden while loading
@@ -186,14 +194,10 @@ TEST_F(RenderSceneTest, TheRawImageUnloadsWhenHiddenAndLoadsAgainIntoANewTexture
 // A window's image keeps its scene loaded: shown again, it films into its new texture at once, so
 // the scene's camera never draws a frame onto the screen.
 TEST_F(RenderSceneTest, ARawImageThatKeepsItsSceneFilmsIntoTheNewTextureAtOnceWhenShownAgain) {
-  GameObject* ui = GameObject::Create("Preview");
-  auto* image = ui->AddComponent<engine::RawImage>();
-  auto* loader = GameObject::Create("Loader")->AddComponent<game::RenderSceneLoader>();
-  loader->Scene = {test::kPreviewScene, 0};
-  ui->SetActive(false);
-  auto* preview = ui->AddComponent<game::UIRenderSceneImage>();
-  preview->img = image;
-  preview->sceneLoader = loader;
+  game::UIRenderSceneImage* preview = &ImageOverPreviewScene();
+  GameObject* ui = &preview->gameObject();
+  engine::RawImage* image = preview->img.get();
+  game::RenderSceneLoader* loader = preview->sceneLoader.get();
   preview->UnloadOnHide = false;
   ui->SetActive(true);
   Frames(2);
