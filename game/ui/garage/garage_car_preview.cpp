@@ -5,31 +5,31 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/string_format.h"
+#include "framework/utils/object_extensions.h"
+#include "game/data/parameters/constants.h"
 #include "game/data/the.h"
 #include "game/progression/upgrade_car_helper.h"
-#include "game/ui/garage/preview_car.h"
+#include "game/ui/render_scenes/preview_car.h"
 
 namespace game {
-void GarageCarPreview::Preload() {
-  if (carRenderScene) carRenderScene->Load(nullptr);
-}
+void GarageCarPreview::Preload() { Scene().Load(nullptr); }
 
 void GarageCarPreview::SetShown(bool on) {
   isShown = on;
-  if (!carRenderScene) return;
-  if (on) {
-    if (carRenderScene->IsLoaded()) {
-      carRenderScene->EnableRender();
-    } else {
-      engine::Ref<GaragePreviewScene> scene = carRenderScene;
-      engine::Ref<GarageCarPreview> self = this;
-      carRenderScene->Load([scene, self] {
-        if (scene && self && self->isShown) scene->EnableRender();
-      });
-    }
-  } else if (carRenderScene->IsLoaded()) {
-    carRenderScene->DisableRender();
+  const RenderSceneHandle<SingleObjectRenderScene> scene = Scene();
+  if (on && !scene.IsLoaded()) {
+    engine::Ref<GarageCarPreview> self = this;
+    scene.Load([self] {
+      if (self && self->isShown) self->Scene().SetRendering(true);
+    });
+    return;
   }
+  scene.SetRendering(on);
+}
+
+engine::GameObject* GarageCarPreview::FakeShadow() const {
+  SingleObjectRenderScene* scene = Scene().Get();
+  return scene != nullptr ? scene->FakeShadow.get() : nullptr;
 }
 
 void GarageCarPreview::SetCar(int carId, int carTier) {
@@ -51,11 +51,14 @@ void GarageCarPreview::SetCar(int carId, int carTier) {
 void GarageCarPreview::SpawnCar(int carId, int carTier) {
   carConfigurator = nullptr;
   const CarTier* tier = The::CarsBank().GetCarTier(carId, carTier);
-  if (carRenderScene && tier != nullptr) carConfigurator = SpawnPreviewCar(*carRenderScene, *tier);
+  SingleObjectRenderScene* scene = Scene().Get();
+  if (scene == nullptr || tier == nullptr) return;
+  carConfigurator = SpawnPreviewCar(*scene);
+  if (carConfigurator) DressPreviewCar(*carConfigurator, *tier, 0, 0, 0, Constants::GarageSceneLayer());
 }
 
 void GarageCarPreview::PutCarOnGarageLayer() const {
-  if (carConfigurator) PutOnGarageLayer(carConfigurator->gameObject());
+  if (carConfigurator) framework::SetLayerForAllInChildAndParent(carConfigurator->gameObject(), Constants::GarageSceneLayer());
 }
 
 namespace {
@@ -93,6 +96,7 @@ bool GarageCarPreview::ApplyNeon(int neonID) {
   const CarNeon* neon = ItemToApply<CarNeon>(static_cast<bool>(carConfigurator), The::CarNeonsBank(), neonID, "ApplyNeon", "neon");
   if (neon == nullptr) return false;
   carConfigurator->ApplyNeon(*neon);
+  PutCarOnGarageLayer();  // the new neon's objects too, or the preview's camera would not see them
   if (engine::GameObject* shadow = FakeShadow()) shadow->SetActive(neonID == kFakeShadowNeonId);
   return true;
 }

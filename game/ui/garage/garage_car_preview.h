@@ -12,7 +12,8 @@
 #include "engine/resources/template.h"
 #include "engine/ui/text_label.h"
 #include "game/flow/car_look/car_visual_configurator.h"
-#include "game/ui/garage/garage_preview_scene.h"
+#include "game/ui/render_scenes/render_scene_handle.h"
+#include "game/ui/render_scenes/single_object_render_scene.h"
 #include "game/ui/widgets/car_spec_value_panel.h"
 
 namespace game {
@@ -29,15 +30,14 @@ class GarageCarPreview : public engine::Component {
   bool ApplyNeon(int neonID);
 
   bool IsShown() const { return isShown; }
-  bool IsSceneLoading() const { return carRenderScene && carRenderScene->IsLoading(); }
-  bool IsSceneLoaded() const { return carRenderScene && carRenderScene->IsLoaded(); }
-  engine::GameObject* FakeShadow() const { return carRenderScene ? carRenderScene->FakeShadow() : nullptr; }
+  bool IsSceneLoading() const { return Scene().IsLoading(); }
+  bool IsSceneLoaded() const { return Scene().IsLoaded(); }
+  engine::GameObject* FakeShadow() const;
   CarVisualConfigurator* Configurator() const { return carConfigurator.get(); }
   int CurrentCarId() const { return currentCarId; }
   engine::TextLabel* CarLabel() const { return carLabel.get(); }
   engine::TextLabel* CarTierLabel() const { return carTierLabel.get(); }
   engine::GameObject* LockedObj() const { return lockedObj.get(); }
-  void SetRenderScene(engine::Ref<GaragePreviewScene> scene) { carRenderScene = std::move(scene); }
 
   template <class V>
   void visit(V& v) {
@@ -49,13 +49,14 @@ class GarageCarPreview : public engine::Component {
   }
 
  private:
+  RenderSceneHandle<SingleObjectRenderScene> Scene() const { return RenderSceneHandle<SingleObjectRenderScene>(carRenderScene.get()); }
   void SpawnCar(int carId, int carTier);
   void PutCarOnGarageLayer() const;
 
   engine::Ref<engine::TextLabel> carLabel;
   engine::Ref<engine::TextLabel> carTierLabel;
   engine::Ref<engine::GameObject> lockedObj;
-  engine::Ref<GaragePreviewScene> carRenderScene;
+  engine::Ref<RenderSceneLoader> carRenderScene;
   engine::Ref<CarSpecValuePanel> specPanel;
   engine::Ref<CarVisualConfigurator> carConfigurator;
   bool isShown = false;

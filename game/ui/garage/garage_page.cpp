@@ -4,10 +4,12 @@
 #include <utility>
 
 #include "engine/core/random.h"
+#include "game/data/parameters/constants.h"
 #include "game/data/the.h"
 #include "game/progression/unlock_item_type_extensions.h"
 #include "game/ui/widgets/item_icon.h"
-#include "game/ui/garage/preview_car.h"
+#include "game/ui/render_scenes/multi_object_render_scene.h"
+#include "game/ui/render_scenes/preview_car.h"
 
 namespace game {
 
@@ -87,9 +89,18 @@ void GaragePage::FakeSelection(int id) {
 void GaragePage::RefreshRender(int id) {
   GarageItem* item = gridList ? gridList->FindItem(id) : nullptr;
   if (item == nullptr || !RenderScene) return;
-  engine::Ref<GaragePreviewScene>& scene = rendScenesDist[id];
+  auto* thumbnails = dynamic_cast<MultiObjectRenderScene*>(RenderScene->CurrentRenderScene());
+  if (thumbnails == nullptr) {
+    // Loaded on first use; a scene that cannot be loaded was logged and films nothing.
+    engine::Ref<GaragePage> self = this;
+    RenderScene->Load([self, id] {
+      if (self && self->RenderScene && self->RenderScene->CurrentRenderScene() != nullptr) self->RefreshRender(id);
+    });
+    return;
+  }
+  engine::Ref<SingleObjectRenderScene>& scene = rendScenesDist[id];
   if (!scene) {
-    scene = RenderScene->CreateSubScene();
+    scene = thumbnails->CreateSubScene();
     if (!scene) return;
     auto texture = std::make_shared<engine::RenderTexture>();
     texture->name = "GarageThumbnail";
@@ -102,21 +113,20 @@ void GaragePage::RefreshRender(int id) {
   scene->EnableRenderForOneFrame();
 }
 
-CarVisualConfigurator* GaragePage::SpawnThumbnailCar(GaragePreviewScene& renderScene, int carId, int skinId) {
+CarVisualConfigurator* GaragePage::SpawnThumbnailCar(SingleObjectRenderScene& renderScene, int carId, int skinId) {
   const CarTier* tier = The::CarsBank().GetCarTier(carId, 0);
   if (tier == nullptr) return nullptr;
-  CarVisualConfigurator* car = SpawnPreviewCar(renderScene, *tier);
-  if (car == nullptr) return nullptr;
-  if (const CarSkin* skin = The::CarSkinsBank().GetItemT(skinId)) car->ApplySkin(*skin);
+  CarVisualConfigurator* car = SpawnPreviewCar(renderScene);
+  if (car != nullptr) DressPreviewCar(*car, *tier, skinId, 0, 0, Constants::GarageSceneLayer());
   return car;
 }
 
-CarVisualConfigurator* GaragePage::SpawnSelectedCar(GaragePreviewScene& renderScene) const {
+CarVisualConfigurator* GaragePage::SpawnSelectedCar(SingleObjectRenderScene& renderScene) const {
   const auto skins = The::CarSkinsBank().ItemsT();
   return SpawnThumbnailCar(renderScene, SelectedCarId, skins.empty() ? UnlockedItemData::kDefaultItemId : skins.front().ID());
 }
 
-void GaragePage::SpawnRenderAndPrepare(GaragePreviewScene& renderScene, int) { SpawnSelectedCar(renderScene); }
+void GaragePage::SpawnRenderAndPrepare(SingleObjectRenderScene& renderScene, int) { SpawnSelectedCar(renderScene); }
 
 void GaragePage::RefreshFade() {
   if (gridList) gridList->RefreshFade();

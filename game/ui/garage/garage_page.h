@@ -14,9 +14,22 @@
 #include "game/data/types/unlockable_item_type.h"
 #include "game/flow/car_look/car_visual_configurator.h"
 #include "game/ui/garage/garage_grid_list.h"
-#include "game/ui/garage/garage_preview_scene.h"
+#include "game/ui/render_scenes/render_scene_loader.h"
+#include "game/ui/render_scenes/single_object_render_scene.h"
 
 namespace game {
+
+// A texture size in pixels.
+struct RenderResolution {
+  int x = 256;
+  int y = 256;
+
+  template <class V>
+  void visit(V& v) {
+    v("x", x);
+    v("y", y);
+  }
+};
 
 class GaragePage : public engine::Component {
  public:
@@ -43,10 +56,10 @@ class GaragePage : public engine::Component {
   virtual void SelectItemForced(int id);
   virtual void FakeSelection(int id);
   virtual void RefreshStatus(int id);
-  // The cell's thumbnail: its own scene (made on first use) filmed for one frame into a texture
-  // of RenderResolution that the cell shows.
+  // The cell's thumbnail: its own sub-scene of the thumbnails' scene (loaded on first use, made on
+  // first use) filmed for one frame into a texture of RenderResolution that the cell shows.
   virtual void RefreshRender(int id);
-  virtual void SpawnRenderAndPrepare(GaragePreviewScene& renderScene, int id);
+  virtual void SpawnRenderAndPrepare(SingleObjectRenderScene& renderScene, int id);
 
   void RefreshFade();
   void ScrollToItem(int id, float duration, std::function<void()> onFinish);
@@ -69,9 +82,9 @@ class GaragePage : public engine::Component {
   void SpawnItem(int id, const std::string& iconPath, const engine::Color& iconColor);
 
   // The car of a thumbnail, at tier 0 in `skinId`; null when it cannot be shown.
-  static CarVisualConfigurator* SpawnThumbnailCar(GaragePreviewScene& renderScene, int carId, int skinId);
+  static CarVisualConfigurator* SpawnThumbnailCar(SingleObjectRenderScene& renderScene, int carId, int skinId);
   // The page's car (SelectedCarId) in the catalogue's first skin.
-  CarVisualConfigurator* SpawnSelectedCar(GaragePreviewScene& renderScene) const;
+  CarVisualConfigurator* SpawnSelectedCar(SingleObjectRenderScene& renderScene) const;
 
   engine::Ref<GarageGridList> gridList;
 
@@ -79,8 +92,9 @@ class GaragePage : public engine::Component {
   engine::Routine RouletteRoutine(std::vector<int> ids, int finalItemID, std::function<void()> onFinish);
 
   RenderResolution renderResolution;
-  engine::Ref<GarageThumbnailScenes> RenderScene;
-  std::unordered_map<int, engine::Ref<GaragePreviewScene>> rendScenesDist;
+  // The loader of the thumbnails' MultiObjectRenderScene.
+  engine::Ref<RenderSceneLoader> RenderScene;
+  std::unordered_map<int, engine::Ref<SingleObjectRenderScene>> rendScenesDist;
   engine::RoutineHandle unlockingRoutine;
 };
 

@@ -5,7 +5,9 @@
 #include "game/data/the.h"
 #include "engine/resources/resource_store.h"
 #include "game/progression/unlock_item_type_extensions.h"
-#include "game/ui/garage/preview_car.h"
+#include "framework/utils/object_extensions.h"
+#include "game/data/parameters/constants.h"
+#include "game/ui/render_scenes/preview_car.h"
 
 namespace game {
 
@@ -28,11 +30,11 @@ void CosmeticGaragePage::SpawnAllItems() {
   }
 }
 
-void CarGaragePage::SpawnRenderAndPrepare(GaragePreviewScene& renderScene, int id) {
+void CarGaragePage::SpawnRenderAndPrepare(SingleObjectRenderScene& renderScene, int id) {
   SpawnThumbnailCar(renderScene, id, UnlockedItemData::kDefaultItemId);
 }
 
-void TireGaragePage::SpawnRenderAndPrepare(GaragePreviewScene& renderScene, int id) {
+void TireGaragePage::SpawnRenderAndPrepare(SingleObjectRenderScene& renderScene, int id) {
   const CarTire* tire = The::CarTiresBank().GetItemT(id);
   if (tire == nullptr || !engine::ResourceStore::Exists()) return;
   std::shared_ptr<const engine::Template> prefab = engine::ResourceStore::Current().Load<engine::Template>(tire->tirePrefab);
@@ -40,19 +42,19 @@ void TireGaragePage::SpawnRenderAndPrepare(GaragePreviewScene& renderScene, int 
     engine::Log::Error(engine::Format("[TireGaragePage] No tyre template \"{0}\"", tire->tirePrefab));
     return;
   }
-  if (engine::GameObject* wheel = renderScene.Spawn(*prefab)) PutOnGarageLayer(*wheel);
+  framework::SetLayerForAllInChildAndParent(*renderScene.Spawn(*prefab), Constants::GarageSceneLayer());
 }
 
-void SkinGaragePage::SpawnRenderAndPrepare(GaragePreviewScene& renderScene, int id) {
+void SkinGaragePage::SpawnRenderAndPrepare(SingleObjectRenderScene& renderScene, int id) {
   if (CarVisualConfigurator* car = SpawnSelectedCar(renderScene))
     if (const CarSkin* skin = The::CarSkinsBank().GetItemT(id)) car->ApplySkin(*skin);
 }
 
-void NeonGaragePage::SpawnRenderAndPrepare(GaragePreviewScene& renderScene, int id) {
+void NeonGaragePage::SpawnRenderAndPrepare(SingleObjectRenderScene& renderScene, int id) {
   if (CarVisualConfigurator* car = SpawnSelectedCar(renderScene)) {
     if (const CarNeon* neon = The::CarNeonsBank().GetItemT(id)) {
       car->ApplyNeon(*neon);
-      PutOnGarageLayer(car->gameObject());
+      framework::SetLayerForAllInChildAndParent(car->gameObject(), Constants::GarageSceneLayer());
     }
   }
 }

@@ -9,7 +9,7 @@ class CarGaragePage : public GaragePage {
  public:
   EUnlockableItemType ItemType() const override { return EUnlockableItemType::Car; }
   // The item's own car in skin 1.
-  void SpawnRenderAndPrepare(GaragePreviewScene& renderScene, int id) override;
+  void SpawnRenderAndPrepare(SingleObjectRenderScene& renderScene, int id) override;
 
  protected:
   void SpawnAllItems() override;
@@ -25,20 +25,20 @@ class TireGaragePage : public CosmeticGaragePage {
  public:
   EUnlockableItemType ItemType() const override { return EUnlockableItemType::Tire; }
   // One wheel of the tyre.
-  void SpawnRenderAndPrepare(GaragePreviewScene& renderScene, int id) override;
+  void SpawnRenderAndPrepare(SingleObjectRenderScene& renderScene, int id) override;
 };
 
 // Skins and neons: the page's car wearing the item.
 class SkinGaragePage : public CosmeticGaragePage {
  public:
   EUnlockableItemType ItemType() const override { return EUnlockableItemType::Skin; }
-  void SpawnRenderAndPrepare(GaragePreviewScene& renderScene, int id) override;
+  void SpawnRenderAndPrepare(SingleObjectRenderScene& renderScene, int id) override;
 };
 
 class NeonGaragePage : public CosmeticGaragePage {
  public:
   EUnlockableItemType ItemType() const override { return EUnlockableItemType::Neon; }
-  void SpawnRenderAndPrepare(GaragePreviewScene& renderScene, int id) override;
+  void SpawnRenderAndPrepare(SingleObjectRenderScene& renderScene, int id) override;
 };
 
 }  // namespace game

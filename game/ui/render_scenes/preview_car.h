@@ -1,15 +1,22 @@
 #pragma once
-// Cars that stand in preview scenes: a look-only car rig (CarVisualConfigurator in visual-only
-// mode with a body slot, four tyre slots and a neon slot) and dressing it from the catalogues.
+// The one kind of car that stands in preview scenes: the "PlayerCar" template with everything that
+// drives it switched off (scripts, colliders, wheels, sound), its rigid bodies kinematic, its look
+// configurator in visual-only mode and a distance provider of 0 m, so the paint's reflection keeps
+// still. Scene slots are made with MakePreviewCar, screens spawn one with SpawnPreviewCar.
 #include "engine/core/game_object.h"
+#include "engine/core/transform.h"
 #include "game/data/catalogues/car_tier.h"
 #include "game/flow/car_look/car_visual_configurator.h"
 
 namespace game {
 
-// Builds the rig on `root`; the body and tyres arrive with the first SetCar / ApplyTire. A
-// distance provider of 0 m keeps the paint's reflection still.
-CarVisualConfigurator& BuildPreviewCar(engine::GameObject& root);
+class SingleObjectRenderScene;
+
+// A standing car under `parent`; null (logged) when the template is missing or has no configurator.
+CarVisualConfigurator* MakePreviewCar(engine::Transform& parent);
+
+// A standing car in `scene`, replacing the object spawned before; dress it with DressPreviewCar.
+CarVisualConfigurator* SpawnPreviewCar(SingleObjectRenderScene& scene);
 
 // The tier's body with the given cosmetics (0: none, or one the catalogue lacks: left as it is),
 // then the car and everything below it on `layer`.

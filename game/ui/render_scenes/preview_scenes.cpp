@@ -16,7 +16,9 @@
 #include "engine/resources/template.h"
 #include "engine/resources/template_fields.h"
 #include "game/data/parameters/constants.h"
+#include "framework/utils/object_extensions.h"
 #include "game/flow/car_look/car_look_components.h"
+#include "game/flow/cars/car_templates.h"
 #include "game/ui/render_scenes/multi_object_render_scene.h"
 #include "game/ui/render_scenes/pit_stop_render_scene.h"
 #include "game/ui/render_scenes/pit_stop_tier_up_animation.h"
@@ -95,14 +97,22 @@ engine::GameObject& AddFakeShadow(engine::GameObject& parent, int layer) {
   return shadow;
 }
 
-engine::GameObject& AddPreviewCar(engine::GameObject& parent, const char* name, int layer, const engine::Vector3& position) {
-  engine::GameObject& car = Child(parent, name, layer, position);
-  BuildPreviewCar(car);
-  return car;
+// A standing car with its soft shadow on a stand of its own, turned by `yaw`, so an animation
+// moves the car and its shadow together.
+engine::GameObject& AddPreviewCar(engine::GameObject& parent, const char* name, int layer, float yaw,
+                                  engine::Ref<CarVisualConfigurator>& slot) {
+  engine::GameObject& stand = Child(parent, name, layer);
+  stand.transform().SetLocalRotation(engine::Quaternion::Euler(0.0f, yaw, 0.0f));
+  AddFakeShadow(stand, layer);
+  if (CarVisualConfigurator* car = MakePreviewCar(stand.transform())) {
+    framework::SetLayerForAllInChildAndParent(car->gameObject(), layer);
+    slot = car;
+  }
+  return stand;
 }
 
 // A car seen from its front three-quarter, slightly above: the look of a showroom.
-void BuildSingleObjectScene(engine::GameObject& root, int layer, const Backdrop& backdrop) {
+void BuildSingleObjectScene(engine::GameObject& root, int layer, const Backdrop& backdrop, float fieldOfView = 38.0f) {
   root.SetLayer(layer);
   auto* scene = root.AddComponent<SingleObjectRenderScene>();
   engine::GameObject& stage = Child(root, "Stage", layer);
@@ -113,7 +123,7 @@ void BuildSingleObjectScene(engine::GameObject& root, int layer, const Backdrop&
   scene->Pivot = &pivot.transform();
   scene->SceneObjects = {&stage};
   AddLight(root, layer);
-  scene->Cam = &PreviewCamera(root, layer, {0.0f, 2.3f, -7.4f}, {0.0f, 0.55f, 0.0f}, 38.0f, backdrop);
+  scene->Cam = &PreviewCamera(root, layer, {0.0f, 2.3f, -7.4f}, {0.0f, 0.55f, 0.0f}, fieldOfView, backdrop);
 }
 
 void BuildShopScene(engine::GameObject& root) {
@@ -121,18 +131,15 @@ void BuildShopScene(engine::GameObject& root) {
   root.SetLayer(layer);
   auto* scene = root.AddComponent<ShopRenderScene>();
   engine::GameObject& stage = Child(root, "Stage", layer);
-  for (int i = 0; i < 3; ++i) {
-    const float x = (static_cast<float>(i) - 1.0f) * 5.2f;
+  // One slot over each of the offer's two cells; a slot shows no car until it is given one.
+  for (const float x : {-2.9f, 2.9f}) {
     engine::GameObject& spot = Child(stage, "Slot", layer, {x, 0.0f, 0.0f});
-    AddFloor(spot, layer, kShopBackdrop, 2.8f);
-    AddFakeShadow(spot, layer);
-    engine::GameObject& car = AddPreviewCar(spot, "Car", layer, {});
-    car.transform().SetLocalRotation(engine::Quaternion::Euler(0.0f, 180.0f - 30.0f, 0.0f));
-    scene->carConfigs.emplace_back(car.GetComponent<CarVisualConfigurator>());
+    AddFloor(spot, layer, kShopBackdrop, 2.6f);
+    AddPreviewCar(spot, "Car", layer, 180.0f - 30.0f, scene->carConfigs.emplace_back()).SetActive(false);
   }
   scene->SceneObjects = {&stage};
   AddLight(root, layer);
-  scene->Cam = &PreviewCamera(root, layer, {0.0f, 4.5f, -15.0f}, {0.0f, 0.4f, 0.0f}, 34.0f, kShopBackdrop);
+  scene->Cam = &PreviewCamera(root, layer, {0.0f, 4.4f, -13.5f}, {0.0f, 0.3f, 0.0f}, 34.0f, kShopBackdrop);
 }
 
 void BuildPitStopScene(engine::GameObject& root) {
@@ -147,9 +154,7 @@ void BuildPitStopScene(engine::GameObject& root) {
         {0.42f, 0.45f, 0.5f, 1.0f});
   Drawn(Child(stage, "Lift", layer, {0.0f, -0.08f, 0.0f}), engine::BoxMesh({2.8f, 0.16f, 5.4f}), "Lit",
         {0.95f, 0.75f, 0.1f, 1.0f});
-  AddFakeShadow(stage, layer);
-  engine::GameObject& car = AddPreviewCar(stage, "Car", layer, {});
-  scene->car = car.GetComponent<CarVisualConfigurator>();
+  engine::GameObject& car = AddPreviewCar(stage, "Car", layer, 0.0f, scene->car);
   scene->SceneObjects = {&stage};
   auto* animation = root.AddComponent<PitStopTierUpAnimation>();
   animation->scene = scene;
@@ -157,8 +162,8 @@ void BuildPitStopScene(engine::GameObject& root) {
   scene->onUpgradeTierStart.Add(*animation, "PlayTierUp");
   scene->onUpgradeSpec.Add(*animation, "PlaySpecUpgrade");
   AddLight(root, layer);
-  // Portrait framing: the car in the lower half, under the upgrade panels.
-  scene->Cam = &PreviewCamera(root, layer, {-4.2f, 3.4f, -7.6f}, {0.0f, 1.6f, 0.0f}, 50.0f, kPitStopBackdrop);
+  // Portrait framing: the car high on the screen, between the car's name and the upgrade sheet.
+  scene->Cam = &PreviewCamera(root, layer, {-9.1f, 6.7f, -17.3f}, {-1.2f, -2.4f, -2.3f}, 50.0f, kPitStopBackdrop);
 }
 
 void BuildThumbnailsScene(engine::GameObject& root) {
@@ -179,7 +184,7 @@ void AddSceneBuilder(const char* scenePath, void (*build)(engine::GameObject& ro
 
 }  // namespace
 
-void RegisterRenderScenes() {
+void RegisterRenderSceneComponents() {
   RegisterCarLookComponents();
   engine::RegisterTemplateComponent<RenderScene>("RenderScene");
   engine::RegisterTemplateComponent<SingleObjectRenderScene, RenderScene>("SingleObjectRenderScene");
@@ -197,15 +202,23 @@ void RegisterRenderScenes() {
   engine::RegisterTemplateComponent<UIRenderSceneImage>("UIRenderSceneImage");
   engine::RegisterTemplateComponent<render_scenes::RenderSceneCarDistanceFromStartProvider>(
       "RenderSceneCarDistanceFromStartProvider");
+}
 
+void RegisterRenderScenes() {
+  RegisterRenderSceneComponents();
+  RegisterCarTemplates();  // the standing cars of the scenes
   engine::Template::RegisterBuilder(kThumbnailSubScene, [](engine::GameObject& root) {
     BuildSingleObjectScene(root, Constants::GarageSceneLayer(), kGarageBackdrop);
+    // A thumbnail films only while EnableRenderForOneFrame keeps its object active.
+    if (engine::Camera* camera = root.GetComponent<SingleObjectRenderScene>()->Cam.get()) camera->SetEnabled(true);
+    root.SetActive(false);
   });
   AddSceneBuilder(kShopPreviewScene, BuildShopScene);
   AddSceneBuilder(kCarRevealPreviewScene,
                   [](engine::GameObject& root) { BuildSingleObjectScene(root, Constants::GarageSceneLayer(), kRevealBackdrop); });
   AddSceneBuilder(kGaragePreviewScene,
-                  [](engine::GameObject& root) { BuildSingleObjectScene(root, Constants::GarageSceneLayer(), kGarageBackdrop); });
+                  // Narrower: the garage's picture is twice as wide as high.
+                  [](engine::GameObject& root) { BuildSingleObjectScene(root, Constants::GarageSceneLayer(), kGarageBackdrop, 30.0f); });
   AddSceneBuilder(kPitStopPreviewScene, BuildPitStopScene);
   AddSceneBuilder(kGarageThumbnailsPreviewScene, BuildThumbnailsScene);
 }

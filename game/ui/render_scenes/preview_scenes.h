@@ -1,7 +1,8 @@
 #pragma once
 // The game's preview scenes, loaded by name next to the main scene (RenderSceneLoader): each is one
 // root with its RenderScene, camera, light, floor and cars, on the layer its camera films.
-//  - "ShopPreview": the car offer's row of three car slots (ShopRenderScene), "PitstopRender".
+//  - "ShopPreview": the car offer's two car slots, one over each cell (ShopRenderScene),
+//    "PitstopRender".
 //  - "CarRevealPreview", "GaragePreview": one car on a turntable floor with a soft shadow
 //    (SingleObjectRenderScene), "GarageRender".
 //  - "PitStopPreview": the upgrade window's pit stop with its tier-up animation
@@ -16,8 +17,10 @@ inline constexpr const char* kGaragePreviewScene = "Scenes/Previews/GaragePrevie
 inline constexpr const char* kPitStopPreviewScene = "Scenes/Previews/PitStopPreview.scene";
 inline constexpr const char* kGarageThumbnailsPreviewScene = "Scenes/Previews/GarageThumbnailsPreview.scene";
 
-// The component types of the preview scenes (for templates) and, in the current engine, the
-// scenes' builders. Calling again changes nothing.
+// The component types of the preview scenes and their loaders, for templates.
+void RegisterRenderSceneComponents();
+// The component types, the car templates and, in the current engine, the scenes' builders.
+// Calling again changes nothing.
 void RegisterRenderScenes();
 
 }  // namespace game

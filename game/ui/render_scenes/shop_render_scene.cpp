@@ -16,6 +16,8 @@ void ShopRenderScene::SetCars(const std::vector<int>& ids) {
     if (slot == nullptr || car == nullptr || car->TierCount() == 0) continue;
     DressPreviewCar(*slot, car->BaseTier(), car->connectedSkin, car->connectedTire, car->connectedNeon,
                     Constants::PitstopSceneLayer());
+    // The slot's stand (the car and its shadow) shows from the first car it is given.
+    if (engine::Transform* stand = slot->transform().parent()) stand->gameObject().SetActive(true);
   }
 }
 

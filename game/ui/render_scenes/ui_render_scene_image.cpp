@@ -14,6 +14,8 @@ void UIRenderSceneImage::OnEnable() {
     RendTexture->antiAliasing = 4;  // a car close up shows every jagged edge
   }
   if (img) img->SetEnabled(false);
+  // A scene kept loaded films into the new texture at once, never a frame onto the screen.
+  if (sceneLoader && sceneLoader->IsLoaded()) OnSceneLoaded();
   if (RenderSceneLoader* loader = sceneLoader.get()) {
     engine::Ref<UIRenderSceneImage> self(this);
     loader->Load([self] {

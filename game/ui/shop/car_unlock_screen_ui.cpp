@@ -4,11 +4,13 @@
 #include "engine/core/string_format.h"
 #include "game/data/the.h"
 #include "game/progression/unlock_item_type_extensions.h"
+#include "game/ui/shop/shop_preview_scenes.h"
 
 namespace game {
 
 void CarUnlockScreenUI::InitInternal() {
   UIAnimatedWindowBase::InitInternal();
+  if (previewScene == nullptr && renderLoader) previewScene = std::make_shared<CarRevealScenePreview>(*renderLoader);
   if (backBtn) backBtn->Clicked.Subscribe({this, &CarUnlockScreenUI::Finish});
 }
 
@@ -20,17 +22,18 @@ void CarUnlockScreenUI::ApplyWindowParameters(const std::shared_ptr<UIWindowPara
   const Car* car = The::CarsBank().GetItemT(windowParameters->carId);  // a missing car is logged by the bank
   if (carTxt) carTxt->SetText(car != nullptr ? car->carName : std::string());
   if (specPanel && car != nullptr) specPanel->SetCar(windowParameters->carId);
-  if (previewImage) previewImage->gameObject().SetActive(renderLoader != nullptr);
-  if (renderLoader == nullptr) return;
+  if (previewImage) previewImage->gameObject().SetActive(previewScene != nullptr);
+  if (previewScene == nullptr) return;
   engine::Ref<CarUnlockScreenUI> self = this;
-  renderLoader->Load([self] {
+  previewScene->Load([self] {
     if (self) self->OnRenderLoadFinish();
   });
 }
 
 void CarUnlockScreenUI::OnRenderLoadFinish() {
-  if (renderLoader == nullptr || windowParameters == nullptr) return;
-  renderLoader->SetRenderingEnabled(true);
+  // Finished before the scene came: it must not go on filming behind the next screen.
+  if (previewScene == nullptr || windowParameters == nullptr || finished_) return;
+  previewScene->SetRenderingEnabled(true);
   CarRevealLook look;
   look.carId = windowParameters->carId;
   const Car* car = The::CarsBank().GetItemT(look.carId);
@@ -39,7 +42,7 @@ void CarUnlockScreenUI::OnRenderLoadFinish() {
   look.skinId = UnlockItemTypeExtensions::GetSelectedItemId(EUnlockableItemType::Skin);
   look.tireId = UnlockItemTypeExtensions::GetSelectedItemId(EUnlockableItemType::Tire);
   look.neonId = UnlockItemTypeExtensions::GetSelectedItemId(EUnlockableItemType::Neon);
-  renderLoader->ShowCar(look);
+  previewScene->ShowCar(look);
 }
 
 void CarUnlockScreenUI::ShowedCallback() {
@@ -49,7 +52,7 @@ void CarUnlockScreenUI::ShowedCallback() {
 
 void CarUnlockScreenUI::Hide() {
   UIAnimatedWindowBase::Hide();
-  if (renderLoader != nullptr && renderLoader->IsLoaded()) renderLoader->SetRenderingEnabled(false);
+  if (previewScene != nullptr && previewScene->IsLoaded()) previewScene->SetRenderingEnabled(false);
 }
 
 void CarUnlockScreenUI::Update() {

@@ -10,6 +10,7 @@
 #include "engine/ui/text_label.h"
 #include "framework/utils/callback.h"
 #include "framework/ui/animated_button.h"
+#include "game/ui/render_scenes/render_scene_loader.h"
 #include "game/ui/shop/shop_preview.h"
 #include "game/ui/widgets/car_spec_value_panel.h"
 #include "game/ui/ui_window_parameters.h"
@@ -30,7 +31,8 @@ class CarUnlockScreenUI : public UIAnimatedWindowBase {
   void Hide() override;
   using UIAnimatedWindowBase::Hide;
 
-  void SetPreviewScene(std::shared_ptr<ICarRevealPreviewScene> scene) { renderLoader = std::move(scene); }
+  // Before the first showing; without one the popup shows renderLoader's scene in previewImage.
+  void SetPreviewScene(std::shared_ptr<ICarRevealPreviewScene> scene) { previewScene = std::move(scene); }
   engine::RawImage* PreviewImage() const { return previewImage.get(); }
   CarSpecValuePanel* SpecPanel() const { return specPanel.get(); }
   const std::string& CarText() const;
@@ -39,6 +41,7 @@ class CarUnlockScreenUI : public UIAnimatedWindowBase {
   void visit(V& v) {
     UIAnimatedWindowBase::visit(v);
     v("backBtn", backBtn);
+    v("renderLoader", renderLoader);
     v("previewImage", previewImage);
     v("carTxt", carTxt);
     v("specPanel", specPanel);
@@ -53,12 +56,13 @@ class CarUnlockScreenUI : public UIAnimatedWindowBase {
   void Finish();
 
   engine::Ref<framework::AnimatedButton> backBtn;
+  engine::Ref<RenderSceneLoader> renderLoader;
   engine::Ref<engine::RawImage> previewImage;
   engine::Ref<engine::TextLabel> carTxt;
   engine::Ref<CarSpecValuePanel> specPanel;
   engine::ActionList onShown;
   std::shared_ptr<CarUnlockScreenUIParameters> windowParameters;
-  std::shared_ptr<ICarRevealPreviewScene> renderLoader;
+  std::shared_ptr<ICarRevealPreviewScene> previewScene;
   bool finished_ = false;
 };
 

@@ -8,6 +8,7 @@
 #include "game/data/the.h"
 #include "game/progression/unlock_common_helper.h"
 #include "game/ui/shop/car_unlock_screen_ui.h"
+#include "game/ui/shop/shop_preview_scenes.h"
 #include "game/ui/widgets/item_icon.h"
 #include "game/ui/widgets/currency_count_up.h"
 #include "game/ui/windows/ui_controller.h"
@@ -30,6 +31,7 @@ const Car* OfferedCar(int id) {
 
 void CarsOfferScreenUI::InitInternal() {
   UIAnimatedWindowBase::InitInternal();
+  if (rendScene == nullptr && shopSceneLoader) rendScene = std::make_shared<ShopScenePreview>(*shopSceneLoader);
   if (gridList) gridList->SetOnClick({this, &CarsOfferScreenUI::OnItemPurchaseClicked});
   if (skipBtn) skipBtn->Clicked.Subscribe({this, &CarsOfferScreenUI::Finish});
   if (rewardBtn) {
@@ -67,9 +69,15 @@ void CarsOfferScreenUI::ApplyWindowParameters(const std::shared_ptr<UIWindowPara
   } else {
     engine::Ref<CarsOfferScreenUI> self = this;
     rendScene->Load([self] {
-      if (self) self->RefreshAll();
+      if (self) self->OnPreviewLoaded();
     });
   }
+}
+
+void CarsOfferScreenUI::OnPreviewLoaded() {
+  // A scene that came after the window finished must not film behind the next screen.
+  if (!finished_ && rendScene != nullptr && rendScene->IsLoaded()) rendScene->SetRenderingEnabled(true);
+  RefreshAll();
 }
 
 int CarsOfferScreenUI::CurrencyAmount() const {

@@ -10,7 +10,8 @@
 #include "framework/ui/animated_button.h"
 #include "framework/ui/currency_animator.h"
 #include "game/ui/cars_offer_screen_ui_parameters.h"
-#include "game/ui/shop/preview_screens.h"
+#include "game/ui/render_scenes/preview_screens.h"
+#include "game/ui/render_scenes/render_scene_loader.h"
 #include "game/ui/shop/shop_grid_list.h"
 #include "game/ui/shop/shop_preview.h"
 #include "game/ui/widgets/player_currency_indicator.h"
@@ -29,7 +30,7 @@ class CarsOfferScreenUI : public UIAnimatedWindowBase {
   void ShowedCallback() override;
   void HiddenCallback() override;
 
-  // The rendering side hands in the offer's scene; its texture goes into previewImage.
+  // Before the first showing; without one the window shows shopSceneLoader's scene in previewImage.
   void SetPreviewScene(std::shared_ptr<IShopPreviewScene> scene) { rendScene = std::move(scene); }
   IShopPreviewScene* RendScene() const { return rendScene.get(); }
   engine::RawImage* PreviewImage() const { return previewImage.get(); }
@@ -47,6 +48,7 @@ class CarsOfferScreenUI : public UIAnimatedWindowBase {
     v("rewardBtn", rewardBtn);
     v("currencyIndicator", currencyIndicator);
     v("rewardAnimator", rewardAnimator);
+    v("shopSceneLoader", shopSceneLoader);
     v("previewImage", previewImage);
     v("gridList", gridList);
     v("maxRewardedUseCount", maxRewardedUseCount);
@@ -63,6 +65,7 @@ class CarsOfferScreenUI : public UIAnimatedWindowBase {
  private:
   void Finish();
   void RefreshAll();
+  void OnPreviewLoaded();
   void RefreshCurrency(int amount);
   void ShowUnlockCar(int carId, Action onFinish);
   void UpdateInteractable();
@@ -73,6 +76,7 @@ class CarsOfferScreenUI : public UIAnimatedWindowBase {
   engine::Ref<RewardedButton> rewardBtn;
   engine::Ref<PlayerCurrencyIndicator> currencyIndicator;
   engine::Ref<framework::CurrencyAnimator> rewardAnimator;
+  engine::Ref<RenderSceneLoader> shopSceneLoader;
   engine::Ref<engine::RawImage> previewImage;
   engine::Ref<ShopGridList> gridList;
   int maxRewardedUseCount = 2;

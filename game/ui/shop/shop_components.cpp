@@ -1,6 +1,7 @@
 #include "game/ui/shop/shop_components.h"
 
 #include "engine/resources/template_fields.h"
+#include "game/ui/render_scenes/preview_scenes.h"
 #include "game/ui/shop/car_unlock_panel.h"
 #include "game/ui/shop/car_unlock_screen_ui.h"
 #include "game/ui/shop/cars_offer_screen_ui.h"
@@ -17,6 +18,7 @@ void RegisterShopComponents() {
   using engine::RegisterTemplateComponent;
   RegisterWindowComponents();
   RegisterWidgetComponents();
+  RegisterRenderSceneComponents();  // the windows' scene loaders
   RegisterTemplateComponent<ShopItem>("ShopItem");
   RegisterTemplateComponent<ShopGridList>("ShopGridList");
   RegisterTemplateComponent<StoreProductItem>("StoreProductItem");

@@ -2,9 +2,11 @@
 // What the upgrade screen needs of its 3D pit stop: the preview scene's loader and, once loaded,
 // the scene that shows the car, plays a spec upgrade and the tier-up (which calls back when the
 // car body is to be swapped and when the animation ends). The screen holds one through this seam
-// only; MakePitStopPreview() decides which.
+// only, so its tests can drive the tier-up by hand.
 #include <functional>
 #include <memory>
+
+#include "game/ui/render_scenes/render_scene_loader.h"
 
 namespace game {
 
@@ -15,7 +17,8 @@ class IPitStopPreview {
 
   // The scene is there to use.
   virtual bool IsLoaded() const = 0;
-  // `onFinish` runs when the scene is ready (IsLoaded by then), never inside the call.
+  // `onFinish` runs when the scene is ready (IsLoaded by then; not when it could not be loaded),
+  // never inside the call.
   virtual void Load(Action onFinish) = 0;
 
   virtual void SetCar(int carId, int carTier) = 0;
@@ -25,7 +28,7 @@ class IPitStopPreview {
   virtual void DisableRender() = 0;
 };
 
-// The preview the game's upgrade screen uses.
-std::unique_ptr<IPitStopPreview> MakePitStopPreview();
+// The game's pit stop: the PitStopRenderScene that `loader` loads.
+std::unique_ptr<IPitStopPreview> MakePitStopPreview(RenderSceneLoader& loader);
 
 }  // namespace game

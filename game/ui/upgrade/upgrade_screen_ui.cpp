@@ -7,7 +7,6 @@
 #include "engine/core/log.h"
 #include "engine/core/string_format.h"
 #include "game/data/the.h"
-#include "game/flow/camera/camera_animator.h"
 #include "game/flow/level/game_utils.h"
 #include "game/progression/upgrade_car_helper.h"
 #include "game/ui/widgets/car_spec_value_panel.h"
@@ -24,10 +23,6 @@ void SetTexts(const std::vector<engine::Ref<engine::TextLabel>>& labels, const s
 }
 
 std::string TierText(bool max, int tierIndex) { return max ? std::string(kMax) : std::to_string(tierIndex + 1); }
-
-void SetRaceCameraRendering(bool enabled) {
-  if (CameraAnimator* camera = CameraAnimator::Current()) camera->SetRenderEnabled(enabled);
-}
 
 }  // namespace
 
@@ -55,13 +50,14 @@ void UpgradeScreenUI::InitInternal() {
       if (self) self->UpgradeSpec(spec);
     });
   }
-  if (!pitStopSceneLoader) pitStopSceneLoader = MakePitStopPreview();
+  if (!pitStopPreview_ && pitStopSceneLoader) pitStopPreview_ = MakePitStopPreview(*pitStopSceneLoader);
 }
 
 void UpgradeScreenUI::OnDestroy() {
   StopFollowingBalance();
   if (closeBtn) closeBtn->Clicked.Unsubscribe({this, &UpgradeScreenUI::Finish});
-  pitStopSceneLoader.reset();
+  pitStopPreview_.reset();
+  raceCameraOff_.Release();
 }
 
 void UpgradeScreenUI::ApplyWindowParameters(const std::shared_ptr<UIWindowParameters>& parameters) {
@@ -73,12 +69,14 @@ void UpgradeScreenUI::ApplyWindowParameters(const std::shared_ptr<UIWindowParame
   hasFinished = false;
   if (rewardCurrencyTxt) rewardCurrencyTxt->SetText(std::to_string(The::RewardsAndProgressionParameters().UpgradeRewardedCurrency));
   if (rewardBtn) rewardBtn->gameObject().SetActive(true);
-  if (pitStopSceneLoader->IsLoaded()) {
-    pitStopSceneLoader->EnableRender();
+  if (pitStopPreview_ == nullptr) {  // no pit stop to show: the panels alone
+    RefreshAll();
+  } else if (pitStopPreview_->IsLoaded()) {
+    pitStopPreview_->EnableRender();
     RefreshAll();
   } else {
     engine::Ref<UpgradeScreenUI> self = this;
-    pitStopSceneLoader->Load([self] {
+    pitStopPreview_->Load([self] {
       if (self) self->OnPreviewLoaded();
     });
   }
@@ -87,10 +85,10 @@ void UpgradeScreenUI::ApplyWindowParameters(const std::shared_ptr<UIWindowParame
 void UpgradeScreenUI::OnPreviewLoaded() {
   // Finished before the scene came: it must not go on drawing behind the next screen.
   if (hasFinished) {
-    pitStopSceneLoader->DisableRender();
+    pitStopPreview_->DisableRender();
     return;
   }
-  pitStopSceneLoader->EnableRender();
+  pitStopPreview_->EnableRender();
   RefreshAll();
 }
 
@@ -107,7 +105,7 @@ void UpgradeScreenUI::ShowedCallback() {
     isAdOfferWasPresented = true;
     The::EventManager().RewardedAdOfferPresented.Invoke(EAdPlacementType::CarUpgradeScreen);
   }
-  SetRaceCameraRendering(false);
+  raceCameraOff_.Acquire();
 }
 
 void UpgradeScreenUI::HiddenCallback() {
@@ -115,7 +113,7 @@ void UpgradeScreenUI::HiddenCallback() {
   if (!hasFinished) return;  // stepped aside for a tier-up: the pit stop goes on
   StopFollowingBalance();
   if (IPitStopPreview* scene = rendScene()) scene->DisableRender();
-  SetRaceCameraRendering(true);
+  raceCameraOff_.Release();
 }
 
 void UpgradeScreenUI::Finish() {

@@ -15,6 +15,7 @@
 #include "framework/ui/currency_animator.h"
 #include "framework/ui/rect_progress_bar.h"
 #include "game/data/types/spec.h"
+#include "game/ui/render_scenes/preview_screens.h"
 #include "game/ui/upgrade/pit_stop_preview.h"
 #include "game/ui/upgrade/spec_upgrade_panel.h"
 #include "game/ui/upgrade/upgrade_prize_panel.h"
@@ -61,10 +62,10 @@ class UpgradeScreenUI : public UIAnimatedWindowBase {
   int currencyAmount() const;
   int premiumCurrencyAmount() const;
   // The preview once its scene is loaded; null before.
-  IPitStopPreview* rendScene() const { return pitStopSceneLoader && pitStopSceneLoader->IsLoaded() ? pitStopSceneLoader.get() : nullptr; }
-  IPitStopPreview* pitStopPreview() const { return pitStopSceneLoader.get(); }
-  // Before the first showing; without one the screen makes MakePitStopPreview()'s.
-  void SetPitStopPreview(std::unique_ptr<IPitStopPreview> preview) { pitStopSceneLoader = std::move(preview); }
+  IPitStopPreview* rendScene() const { return pitStopPreview_ && pitStopPreview_->IsLoaded() ? pitStopPreview_.get() : nullptr; }
+  IPitStopPreview* pitStopPreview() const { return pitStopPreview_.get(); }
+  // Before the first showing; without one the screen shows pitStopSceneLoader's scene.
+  void SetPitStopPreview(std::unique_ptr<IPitStopPreview> preview) { pitStopPreview_ = std::move(preview); }
 
   void InitInternal() override;
   // The record must be an UpgradeScreenUI.Parameters.
@@ -87,6 +88,7 @@ class UpgradeScreenUI : public UIAnimatedWindowBase {
   template <class V>
   void visit(V& v) {
     UIAnimatedWindowBase::visit(v);
+    v("pitStopSceneLoader", pitStopSceneLoader);
     v("closeBtn", closeBtn);
     v("carTxt", carTxt);
     v("prizePanel", prizePanel);
@@ -118,7 +120,9 @@ class UpgradeScreenUI : public UIAnimatedWindowBase {
   void OnBalanceChanged(int balance);
   void OnPreviewLoaded();
 
-  std::unique_ptr<IPitStopPreview> pitStopSceneLoader;
+  engine::Ref<RenderSceneLoader> pitStopSceneLoader;
+  std::unique_ptr<IPitStopPreview> pitStopPreview_;
+  PreviewScreenHold raceCameraOff_;
   engine::Ref<framework::AnimatedButton> closeBtn;
   engine::Ref<engine::TextLabel> carTxt;
   engine::Ref<UpgradePrizePanel> prizePanel;

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <span>
 #include <stdexcept>
@@ -37,6 +38,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/font_library.h"
 #include "game/ui/main/main_ui.h"
+#include "game/ui/render_scenes/preview_scenes.h"
 #include "game/ui/windows/ui_controller.h"
 #include "tests/engine/ui/ui_fixture.h"
 #include "tests/framework/framework_test.h"
@@ -76,6 +78,7 @@ class WindowScreenshotTest : public UiTest {
   // The main scene's UI with every window of the game, or with the given templates.
   game::UIController& BuildUi(std::span<const std::string_view> windowTemplates = game::MainUiWindowTemplates()) {
     game::RegisterMainUiComponents();
+    game::RegisterRenderScenes();  // the windows' preview scenes
     root_ = game::BuildMainUi(windowTemplates);
     Frame();
     return ui();
@@ -125,6 +128,21 @@ class WindowScreenshotTest : public UiTest {
     const int x = static_cast<int>(point.x), y = static_cast<int>(point.y);
     if (x < 0 || y < 0 || x >= width_ || y >= height_ || pixels_.empty()) return {0, 0, 0, 0};
     return pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)];
+  }
+
+  // The share of the last shot's pixels inside `area` that differ from the area's bottom-left
+  // pixel by more than `threshold` (summed over r, g and b): near 0 for an empty picture.
+  double ShareUnlikeCorner(const engine::Rect& area, int threshold = 40) const {
+    const engine::Color32 corner = At({area.xMin() + 2.0f, area.yMin() + 2.0f});
+    int differing = 0, total = 0;
+    for (float y = area.yMin(); y < area.yMax(); y += 2.0f) {
+      for (float x = area.xMin(); x < area.xMax(); x += 2.0f) {
+        const engine::Color32 p = At({x, y});
+        ++total;
+        if (std::abs(p.r - corner.r) + std::abs(p.g - corner.g) + std::abs(p.b - corner.b) > threshold) ++differing;
+      }
+    }
+    return total > 0 ? static_cast<double>(differing) / total : 0.0;
   }
 
   FrameworkLayers layers;  // windows play their animations on the update layers

@@ -1,14 +1,16 @@
 #pragma once
 // The garage window from its template in the game's UI root, over the shipped catalogues, with a
 // profile saved in a settings file of a throw-away data folder and the game's car templates, so
-// the preview spawns real cars and leaving dresses the real player car. The framework statics (the
+// the preview scene is the game's own and spawns real cars and leaving dresses the real player car. The framework statics (the
 // tuning records among them) start afresh with each case.
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "engine/core/engine.h"
 #include "engine/serialize/record.h"
 #include "engine/storage/key_value_store.h"
 #include "game/data/the.h"
@@ -17,8 +19,9 @@
 #include "game/flow/cars/car_templates.h"
 #include "game/ui/garage/garage_item.h"
 #include "game/ui/garage/garage_pages.h"
-#include "game/ui/garage/garage_preview_scene.h"
 #include "game/ui/garage/garage_screen_ui.h"
+#include "game/ui/render_scenes/preview_scenes.h"
+#include "game/ui/render_scenes/single_object_render_scene.h"
 #include "tests/game/ui/window_screenshot_fixture.h"
 
 namespace test {
@@ -36,6 +39,7 @@ class GarageTest : public WindowScreenshotTest {
     game::RegisterCarLookComponents();
     game::RegisterCarLookParts();
     game::RegisterCarTemplates();
+    game::RegisterRenderScenes();
     SetCanUnlockInGarage(false);  // the shipped tuning lists everything; cases choose
   }
   void TearDown() override {
@@ -95,8 +99,19 @@ class GarageTest : public WindowScreenshotTest {
     return ids;
   }
   game::GarageCarPreview& Preview() { return *garage_->CarPreview(); }
-  game::LocalGaragePreviewScene& Scene() {
-    return *Preview().gameObject().GetComponent<game::LocalGaragePreviewScene>();
+  // The window's first loader: the car preview's (the second is the thumbnails').
+  game::RenderSceneLoader& SceneLoader() { return *garage_->GetComponent<game::RenderSceneLoader>(); }
+  // The loaded preview scene.
+  game::SingleObjectRenderScene& Scene() {
+    auto* scene = dynamic_cast<game::SingleObjectRenderScene*>(SceneLoader().CurrentRenderScene());
+    if (scene == nullptr) throw std::runtime_error("the garage's preview scene is not loaded");
+    return *scene;
+  }
+  static int LoadedCopies(const std::string& sceneName) {
+    int count = 0;
+    for (const auto& scene : engine::Engine::Current().scenes())
+      if (scene->isLoaded() && scene->name() == sceneName) ++count;
+    return count;
   }
   // Long enough for the 1 s scroll to a new item and its completion.
   void PastAutoScroll() { Frames(90); }

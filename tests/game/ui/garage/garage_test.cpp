@@ -12,10 +12,13 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/raw_image.h"
 #include "game/data/parameters/constants.h"
 #include "game/flow/car_look/car_visual_configurator.h"
 #include "game/progression/upgrade_car_helper.h"
 #include "game/race/cars/player_car_actor.h"
+#include "game/ui/render_scenes/multi_object_render_scene.h"
 #include "tests/game/ui/garage/garage_fixture.h"
 
 namespace {
@@ -23,6 +26,28 @@ namespace {
 using game::GarageScreenUI;
 
 class GarageScreenTest : public test::GarageTest {};
+
+// The car stands in the game's garage preview scene, filmed into the preview's raw image while the
+// garage is up and not after it.
+TEST_F(GarageScreenTest, TheCarStandsInTheGaragePreviewSceneFilmedIntoThePreviewImage) {
+  OpenGarage();
+  game::SingleObjectRenderScene& scene = Scene();
+  ASSERT_NE(nullptr, Preview().Configurator());
+  EXPECT_EQ(scene.SpawnedObject.get(), &Preview().Configurator()->gameObject());
+  EXPECT_TRUE(Preview().Configurator()->visualOnly);
+  EXPECT_EQ(game::Constants::GarageSceneLayer(), Preview().Configurator()->carBody->layer());
+  auto* image = garage_->transform().Find("Safe/Preview/CarRender")->gameObject().GetComponent<engine::RawImage>();
+  ASSERT_NE(nullptr, image);
+  ASSERT_TRUE(scene.Cam->isActiveAndEnabled());
+  ASSERT_NE(nullptr, scene.Cam->targetTexture());
+  EXPECT_EQ(scene.Cam->targetTexture(), image->texture());
+  EXPECT_TRUE(image->isActiveAndEnabled());
+
+  ui().ChangeScreenUITo(nullptr, nullptr, false);
+  Settle();
+  EXPECT_FALSE(scene.Cam->isActiveAndEnabled()) << "a hidden garage films nothing";
+  EXPECT_TRUE(SceneLoader().IsLoaded()) << "the scene stays loaded for the next visit";
+}
 
 // With CanUnlockInGarage every catalogue item is listed and the unreceived ones carry the lock;
 // without it only received items are, so no cell is locked.
@@ -84,11 +109,11 @@ TEST_F(GarageScreenTest, TappingTheHighlightedItemAgainDoesNothing) {
   profile().CarDatas().Receive(2);
   OpenGarage();
   Press(GarageScreenUI::CAR_PAGE, 2);
-  engine::GameObject* shown = Scene().SpawnedObject();
+  engine::GameObject* shown = Scene().SpawnedObject.get();
   ASSERT_NE(nullptr, shown);
   profile().CarDatas().TrySelect(1);  // a change the garage would overwrite on a new selection
   Press(GarageScreenUI::CAR_PAGE, 2);
-  EXPECT_EQ(shown, Scene().SpawnedObject());
+  EXPECT_EQ(shown, Scene().SpawnedObject.get());
   EXPECT_EQ(1, profile().SelectedCarID());
 }
 
@@ -159,6 +184,23 @@ TEST_F(GarageScreenTest, TheFakeShadowShowsOnlyWithNeonOne) {
   }
 }
 
+// A cosmetic put on the preview's car is drawn by the preview's camera: its new objects go to the
+// "GarageRender" layer too (and stay out of the race camera's picture).
+TEST_F(GarageScreenTest, ANewTyreOrNeonOnThePreviewCarIsOnThePreviewsLayer) {
+  for (int id : {2, 3}) profile().CarNeonDatas().Receive(id);
+  profile().CarTireDatas().Receive(2);
+  OpenGarage();
+  PastAutoScroll();
+  Press(GarageScreenUI::TIRE_PAGE, 2);
+  Press(GarageScreenUI::NEON_PAGE, 3);
+  game::CarVisualConfigurator& car = *Preview().Configurator();
+  ASSERT_TRUE(car.currentNeon);
+  const auto renderers = car.gameObject().GetComponentsInChildren<engine::Renderer>(true);
+  ASSERT_FALSE(renderers.empty());
+  for (const engine::Renderer* renderer : renderers)
+    EXPECT_EQ(game::Constants::GarageSceneLayer(), renderer->gameObject().layer()) << renderer->gameObject().name();
+}
+
 // Each apply fails with its own text when there is no car yet or the item is unknown, and
 // applies nothing.
 TEST_F(GarageScreenTest, ThePreviewsApplyErrors) {
@@ -197,26 +239,12 @@ TEST_F(GarageScreenTest, AMissingCarIsLoggedAndTheGarageWorks) {
   EXPECT_EQ(1, profile().SelectedCarID());
 }
 
-// A preview scene that never loads: the set-up gives up waiting after its timeout, logs it, and
-// the pages work without the 3D car.
-class NeverLoadingScene final : public game::GaragePreviewScene {
- public:
-  void Load(std::function<void()>) override { loading = true; }
-  bool IsLoading() const override { return loading; }
-  bool IsLoaded() const override { return false; }
-  void EnableRender() override {}
-  void DisableRender() override {}
-  engine::GameObject* Spawn(const engine::Template&) override { return nullptr; }
-  engine::GameObject* FakeShadow() const override { return nullptr; }
-  void SetRenderTexture(std::shared_ptr<engine::RenderTexture>) override {}
-  void EnableRenderForOneFrame() override {}
-  bool loading = false;
-};
-
+// A preview scene that never loads (its copy never arrives): the set-up gives up waiting after its
+// timeout, logs it, and the pages work without the 3D car.
 TEST_F(GarageScreenTest, APreviewSceneThatNeverLoadsDoesNotStopTheGarage) {
   BuildGarage();
-  auto* scene = engine::GameObject::Create("DeadScene")->AddComponent<NeverLoadingScene>();
-  Preview().SetRenderScene(scene);
+  // Another loader's placeholder for the garage's scene, never filled: the garage's loader waits.
+  game::RenderSceneLoader::SceneDict()[SceneLoader().Scene] = {};
   ui().ChangeScreenUITo(garage_, nullptr, false);
   Frames(60);
   EXPECT_FALSE(garage_->IsInitialized()) << "still waiting";
@@ -313,37 +341,43 @@ TEST_F(GarageScreenTest, TheRouletteShowsFiveShuffledItemsThenTheFinalOne) {
   EXPECT_EQ(5, page.SelectedId) << "one ID: straight to the final one";
 }
 
-// A thumbnail: the item gets a scene of its own (the next one 100 units further right), filmed
-// for two frames into a 256 x 256 texture the cell shows; a second refresh reuses the scene.
-TEST_F(GarageScreenTest, ThumbnailsFilmEachItemInItsOwnScene) {
+// A thumbnail: the item gets a sub-scene of its own in the thumbnails' scene (loaded on first use;
+// the next sub-scene 100 units further right), filmed for two frames into a 256 x 256 texture the
+// cell shows; a second refresh reuses the sub-scene. Every page films in the one scene.
+TEST_F(GarageScreenTest, ThumbnailsFilmEachItemInItsOwnSubScene) {
   SetCanUnlockInGarage(true);
   OpenGarage();
   auto& cars = Page(GarageScreenUI::CAR_PAGE);
-  auto& studio = *cars.gameObject().GetComponent<game::LocalGarageThumbnailScenes>();
   cars.RefreshRender(3);
+  Frames(2);  // the thumbnails' scene loads, then the item is filmed
   cars.RefreshRender(5);
   cars.RefreshRender(3);
-  ASSERT_EQ(2u, studio.SpawnedScenes().size());
-  game::LocalGaragePreviewScene& falcon = *studio.SpawnedScenes()[0];
-  EXPECT_FLOAT_EQ(200.0f, falcon.Cam()->transform().position().x - 4.2f);
-  EXPECT_FLOAT_EQ(300.0f, studio.SpawnedScenes()[1]->Cam()->transform().position().x - 4.2f);
-  auto* look = falcon.SpawnedObject()->GetComponentInChildren<game::CarVisualConfigurator>(true);
+  auto* studio = dynamic_cast<game::MultiObjectRenderScene*>(
+      garage_->gameObject().GetComponents<game::RenderSceneLoader>().at(1)->CurrentRenderScene());
+  ASSERT_NE(nullptr, studio);
+  ASSERT_EQ(2u, studio->SpawnedScenes().size());
+  game::SingleObjectRenderScene& falcon = *studio->SpawnedScenes()[0];
+  const float origin = studio->transform().position().x;
+  EXPECT_FLOAT_EQ(200.0f, falcon.transform().position().x - origin);
+  EXPECT_FLOAT_EQ(300.0f, studio->SpawnedScenes()[1]->transform().position().x - origin);
+  auto* look = falcon.SpawnedObject->GetComponentInChildren<game::CarVisualConfigurator>(true);
   ASSERT_NE(nullptr, look);
   EXPECT_EQ("Falcon_T1", look->currentCarDef().carAssetName);
   EXPECT_EQ(game::Constants::GarageSceneLayer(), look->carBody->layer());
   engine::RawImage* preview = Cell(GarageScreenUI::CAR_PAGE, 3)->PreviewImage();
   ASSERT_TRUE(preview->gameObject().activeSelf());
   EXPECT_EQ(256, preview->texture()->width);
-  EXPECT_EQ(falcon.Cam()->targetTexture(), preview->texture());
-  EXPECT_TRUE(falcon.Cam()->enabled());
+  EXPECT_EQ(falcon.Cam->targetTexture(), preview->texture());
+  EXPECT_TRUE(falcon.gameObject().activeSelf());
+  EXPECT_TRUE(falcon.Cam->isActiveAndEnabled());
   Frames(3);
-  EXPECT_FALSE(falcon.Cam()->enabled()) << "quiet after its two frames";
+  EXPECT_FALSE(falcon.gameObject().activeSelf()) << "quiet after its two frames";
 
   auto& tires = Page(GarageScreenUI::TIRE_PAGE);
   tires.RefreshRender(4);
-  auto& wheels = *tires.gameObject().GetComponent<game::LocalGarageThumbnailScenes>();
-  ASSERT_EQ(1u, wheels.SpawnedScenes().size());
-  EXPECT_NE(std::string::npos, wheels.SpawnedScenes()[0]->SpawnedObject()->name().find("Tire_04"));
+  ASSERT_EQ(3u, studio->SpawnedScenes().size()) << "the scene is loaded already";
+  EXPECT_NE(std::string::npos, studio->SpawnedScenes()[2]->SpawnedObject->name().find("Tire_04"));
+  EXPECT_EQ(1, LoadedCopies("GarageThumbnailsPreview"));
 }
 
 // The chosen car, tyres, skin and neon are saved and dress the player's car when the garage is

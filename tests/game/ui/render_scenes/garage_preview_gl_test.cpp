@@ -52,8 +52,6 @@ class GaragePreviewGlTest : public test::RenderScenesTest {
 };
 
 TEST_F(GaragePreviewGlTest, TheCarFillsThePreviewTextureAndStaysOutOfTheRaceCamera) {
-  game::RegisterCarTemplates();
-  engine::Template::RegisterBuilder("Test/PreviewCar", [](engine::GameObject& root) { game::BuildPreviewCar(root); });
   // The race camera films everything but the preview layers, as the main scene sets it up.
   auto* race = engine::GameObject::Create("RaceCamera")->AddComponent<engine::Camera>();
   race->SetCullingMask(engine::LayerMask::All & ~engine::LayerMask::GetMask({"PitstopRender", "GarageRender"}));
@@ -74,19 +72,19 @@ TEST_F(GaragePreviewGlTest, TheCarFillsThePreviewTextureAndStaysOutOfTheRaceCame
   ASSERT_NE(scene, nullptr);
   scene->EnableRender();
 
-  engine::GameObject* car = scene->Spawn(*assets.store->Load<engine::Template>("Test/PreviewCar"));
   game::CarTier tier;
   tier.carAssetName = "Comet_T1";
   tier.BaseMaterialIndices = {0};
+  game::CarVisualConfigurator* configurator = game::SpawnPreviewCar(*scene);
+  ASSERT_NE(configurator, nullptr);
+  configurator->SetCar(tier);
   game::CarTire tire;
   tire.tirePrefab = "CarTires/Tire_01";
-  auto* configurator = car->GetComponent<game::CarVisualConfigurator>();
-  configurator->SetCar(tier);
   configurator->ApplyTire(tire);
   game::CarSkin skin;
   skin.bodyMaterial = {0.85f, 0.1f, 0.08f, 1.0f};
   configurator->ApplySkin(skin);
-  framework::SetLayerForAllInChildAndParent(*car, game::Constants::GarageSceneLayer());
+  framework::SetLayerForAllInChildAndParent(configurator->gameObject(), game::Constants::GarageSceneLayer());
   Frames(2);
   gl.pipeline->Render();
 

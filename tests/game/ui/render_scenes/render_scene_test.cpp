@@ -32,6 +32,18 @@ class RenderSceneTest : public test::RenderScenesTest {
     scene->SceneObjects = {shown};
     return *scene;
   }
+  // A raw image over the test scene's loader, made while its object is inactive (switch it on).
+  game::UIRenderSceneImage& ImageOverPreviewScene() {
+    GameObject* ui = GameObject::Create("Preview");
+    auto* image = ui->AddComponent<engine::RawImage>();
+    auto* loader = GameObject::Create("Loader")->AddComponent<game::RenderSceneLoader>();
+    loader->Scene = {test::kPreviewScene, 0};
+    ui->SetActive(false);
+    auto* preview = ui->AddComponent<game::UIRenderSceneImage>();
+    preview->img = image;
+    preview->sceneLoader = loader;
+    return *preview;
+  }
 };
 
 TEST_F(RenderSceneTest, RenderingSwitchesTheCameraAndTheSceneObjectsAndFindsItsOwnCamera) {
@@ -104,7 +116,7 @@ TEST_F(RenderSceneTest, TheOfferShowsAsManyCarsAsItHasSlotsOnThePitStopLayer) {
   auto* scene = GameObject::Create("Offer")->AddComponent<game::ShopRenderScene>();
   for (int i = 0; i < 2; ++i) {
     GameObject* slot = GameObject::Create("Slot", &scene->transform());
-    scene->carConfigs.emplace_back(&game::BuildPreviewCar(*slot));
+    scene->carConfigs.emplace_back(game::MakePreviewCar(slot->transform()));
   }
 
   scene->SetCars({1, 2, 3});
@@ -117,27 +129,29 @@ TEST_F(RenderSceneTest, TheOfferShowsAsManyCarsAsItHasSlotsOnThePitStopLayer) {
 }
 
 TEST_F(RenderSceneTest, ThePitStopsTierChangeCallsBackAtItsMomentsAndParksTheCarBack) {
+  test::AssetFolder assets;  // the standing car's template
   game::RenderSceneLoader& loader = Loader(game::kPitStopPreviewScene);
   loader.Load();
   Frames(2);
   auto* pitStop = dynamic_cast<game::PitStopRenderScene*>(loader.CurrentRenderScene());
   ASSERT_NE(pitStop, nullptr);
+  ASSERT_NE(pitStop->CurrentCar(), nullptr);
   pitStop->EnableRender();
-  const engine::Vector3 parked = pitStop->CurrentCar()->transform().localPosition();
+  const engine::Vector3 parked = pitStop->CurrentCar()->transform().position();
 
   std::vector<std::string> calls;
   bool carOutOfView = false;
   pitStop->PlayUpgradeTier(
       [&] {
         calls.push_back("replace");
-        carOutOfView = (pitStop->CurrentCar()->transform().localPosition() - parked).Magnitude() > 5.0f;
+        carOutOfView = (pitStop->CurrentCar()->transform().position() - parked).Magnitude() > 5.0f;
       },
       [&] { calls.push_back("finish"); });
   Frames(240);
 
   EXPECT_EQ(calls, (std::vector<std::string>{"replace", "finish"}));
   EXPECT_TRUE(carOutOfView);
-  EXPECT_LT((pitStop->CurrentCar()->transform().localPosition() - parked).Magnitude(), 1e-3f);
+  EXPECT_LT((pitStop->CurrentCar()->transform().position() - parked).Magnitude(), 1e-3f);
 
   // The callbacks were cleared: the scene's moments alone call nobody back again.
   pitStop->OnCarReplce();
@@ -146,14 +160,10 @@ TEST_F(RenderSceneTest, ThePitStopsTierChangeCallsBackAtItsMomentsAndParksTheCar
 }
 
 TEST_F(RenderSceneTest, TheRawImageUnloadsWhenHiddenAndLoadsAgainIntoANewTextureWhenShown) {
-  GameObject* ui = GameObject::Create("Preview");
-  auto* image = ui->AddComponent<engine::RawImage>();
-  auto* loader = GameObject::Create("Loader")->AddComponent<game::RenderSceneLoader>();
-  loader->Scene = {test::kPreviewScene, 0};
-  ui->SetActive(false);
-  auto* preview = ui->AddComponent<game::UIRenderSceneImage>();
-  preview->img = image;
-  preview->sceneLoader = loader;
+  game::UIRenderSceneImage* preview = &ImageOverPreviewScene();
+  GameObject* ui = &preview->gameObject();
+  engine::RawImage* image = preview->img.get();
+  game::RenderSceneLoader* loader = preview->sceneLoader.get();
 
   ui->SetActive(true);
   EXPECT_FALSE(image->enabled());  // hidden while loading
@@ -179,6 +189,42 @@ TEST_F(RenderSceneTest, TheRawImageUnloadsWhenHiddenAndLoadsAgainIntoANewTexture
   ASSERT_NE(preview->RendTexture, nullptr);
   EXPECT_NE(preview->RendTexture->serial, first->serial);
   EXPECT_EQ(loader->CurrentRenderScene()->Cam->targetTexture(), preview->RendTexture);
+}
+
+// A window's image keeps its scene loaded: shown again, it films into its new texture at once, so
+// the scene's camera never draws a frame onto the screen.
+TEST_F(RenderSceneTest, ARawImageThatKeepsItsSceneFilmsIntoTheNewTextureAtOnceWhenShownAgain) {
+  game::UIRenderSceneImage* preview = &ImageOverPreviewScene();
+  GameObject* ui = &preview->gameObject();
+  engine::RawImage* image = preview->img.get();
+  game::RenderSceneLoader* loader = preview->sceneLoader.get();
+  preview->UnloadOnHide = false;
+  ui->SetActive(true);
+  Frames(2);
+  ASSERT_TRUE(loader->IsLoaded());
+
+  ui->SetActive(false);
+  EXPECT_EQ(loader->CurrentRenderScene()->Cam->targetTexture(), nullptr);
+  Frames(2);
+  EXPECT_EQ(LoadedCopies(), 1) << "kept loaded";
+  ui->SetActive(true);
+  ASSERT_NE(preview->RendTexture, nullptr);
+  EXPECT_EQ(loader->CurrentRenderScene()->Cam->targetTexture(), preview->RendTexture) << "in the same frame";
+  EXPECT_TRUE(image->enabled());
+  EXPECT_EQ(image->texture(), preview->RendTexture);
+  Frames(2);
+  EXPECT_EQ(builds, 1);
+}
+
+// The standing car comes from the "PlayerCar" template; without one the preview logs it and stays
+// empty rather than failing.
+TEST_F(RenderSceneTest, AStandingCarWithoutItsTemplateIsLoggedAndNothingIsSpawned) {
+  auto* scene = GameObject::Create("Reveal")->AddComponent<game::SingleObjectRenderScene>();  // no resource store here
+  EXPECT_EQ(game::SpawnPreviewCar(*scene), nullptr);
+  EXPECT_EQ(scene->SpawnedObject.get(), nullptr);
+  EXPECT_EQ(game::MakePreviewCar(scene->transform()), nullptr);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 2);
+  EXPECT_TRUE(log.Contains("[PreviewCar] No car template \"PlayerCar\" to show!"));
 }
 
 }  // namespace

@@ -7,7 +7,11 @@
 #include "game/ui/shop/cars_offer_screen_ui.h"
 #include "engine/ui/sprite_atlas.h"
 #include "game/ui/widgets/item_icon.h"
-#include "game/ui/shop/preview_screens.h"
+#include "game/ui/render_scenes/preview_screens.h"
+#include "game/data/parameters/constants.h"
+#include "game/progression/unlock_item_type_extensions.h"
+#include "game/ui/render_scenes/shop_render_scene.h"
+#include "game/ui/render_scenes/single_object_render_scene.h"
 #include "tests/game/ui/shop/shop_fixture.h"
 
 namespace {
@@ -40,6 +44,13 @@ class CarsOfferTest : public test::ShopWindowsTest {
     for (const auto& cell : offer->GridList()->SpawnedItems())
       if (cell) cells.push_back(cell.get());
     return cells;
+  }
+
+  // The scene a window's own loader holds, as the kind the window shows.
+  template <class Scene>
+  static Scene* LoadedScene(const engine::Component& window) {
+    auto* loader = window.gameObject().GetComponent<game::RenderSceneLoader>();
+    return loader != nullptr ? dynamic_cast<Scene*>(loader->CurrentRenderScene()) : nullptr;
   }
 
   game::CarsOfferScreenUI* offer = nullptr;
@@ -163,6 +174,51 @@ TEST_F(CarsOfferTest, APurchaseRevealsTheCarAndOneBackPressFinishesTheOfferOnce)
   EXPECT_FALSE(offer->IsActive());
   PressBack();
   EXPECT_EQ(1, finished);
+}
+
+// Without a stand-in the windows load the game's own scenes: the offer films its two car slots
+// in the offered cars into its preview image, the reveal its bought car in the player's look; each
+// scene films only while its window is up.
+TEST_F(CarsOfferTest, TheOfferAndTheRevealFilmTheGamesPreviewScenes) {
+  CarWithId(2).cost = 500;
+  SetProfile({{"m_CurrencyAmount", 800}});
+  ShowOffer({2, 7});
+  auto* shop = LoadedScene<game::ShopRenderScene>(*offer);
+  ASSERT_NE(nullptr, shop) << "the offer's loader loaded the shop scene";
+  ASSERT_EQ(2u, shop->carConfigs.size());
+  for (size_t i = 0; i < 2; ++i) {
+    const game::CarVisualConfigurator& slot = *shop->carConfigs[i];
+    EXPECT_EQ(CarWithId(i == 0 ? 2 : 7).BaseTier().carAssetName, slot.currentCarDef().carAssetName) << "slot " << i;
+    EXPECT_EQ(game::Constants::PitstopSceneLayer(), slot.carBody->layer());
+    EXPECT_TRUE(slot.gameObject().activeInHierarchy());
+  }
+  EXPECT_EQ(2u, Cells().size());
+  ASSERT_TRUE(shop->Cam->isActiveAndEnabled());
+  ASSERT_NE(nullptr, shop->Cam->targetTexture());
+  EXPECT_EQ(shop->Cam->targetTexture(), offer->PreviewImage()->texture());
+  EXPECT_TRUE(offer->PreviewImage()->isActiveAndEnabled());
+
+  test::Click(*Cells().at(0)->purchaseButton());
+  Settle();
+  auto* stage = LoadedScene<game::SingleObjectRenderScene>(*reveal);
+  ASSERT_NE(nullptr, stage) << "the reveal's loader loaded its scene";
+  ASSERT_NE(nullptr, stage->SpawnedObject.get());
+  auto* car = stage->SpawnedObject->GetComponentInChildren<game::CarVisualConfigurator>(true);
+  ASSERT_NE(nullptr, car);
+  EXPECT_EQ(CarWithId(2).BaseTier().carAssetName, car->currentCarDef().carAssetName);
+  EXPECT_EQ(game::Constants::GarageSceneLayer(), car->carBody->layer());
+  EXPECT_TRUE(car->visualOnly) << "an inert car";
+  EXPECT_TRUE(stage->FakeShadow->activeInHierarchy());
+  EXPECT_TRUE(stage->Cam->isActiveAndEnabled());
+  EXPECT_EQ(stage->Cam->targetTexture(), reveal->PreviewImage()->texture());
+
+  PressBack();
+  Settle();
+  EXPECT_EQ(1, finished);
+  EXPECT_FALSE(stage->Cam->isActiveAndEnabled()) << "hidden windows' scenes film nothing";
+  EXPECT_FALSE(shop->Cam->isActiveAndEnabled());
+  EXPECT_EQ(0, game::PreviewScreens::OpenCount());
+  EXPECT_EQ(0, log.Count(engine::LogLevel::Error));
 }
 
 TEST_F(CarsOfferTest, TheSkipButtonAndTheBackKeyFinishOnce) {

@@ -1,6 +1,6 @@
 #pragma once
 // The game's own shop and season-pass window templates under a windows layer with a UIController,
-// the framework's layers, a profile of the test's own, and a stand-in no-money popup that records
+// the game's preview scenes, the framework's layers, a profile of the test's own, and a stand-in no-money popup that records
 // the record it was shown with.
 #include <memory>
 #include <string>
@@ -10,6 +10,7 @@
 #include "engine/resources/template.h"
 #include "engine/ui/text_label.h"
 #include "game/data/the.h"
+#include "game/ui/render_scenes/preview_scenes.h"
 #include "game/ui/season_pass/season_pass_components.h"
 #include "game/ui/shop/shop_components.h"
 #include "sdk/publisher/zunder.h"
@@ -24,6 +25,7 @@ class ShopWindowsTest : public WindowsTest {
     WindowsTest::SetUp();
     engine::RegisterAnimComponents();
     game::RegisterShopComponents();
+    game::RegisterRenderScenes();  // the windows' preview scenes and their standing cars
     game::RegisterSeasonPassComponents();
     game::PlayerProfile::Set(std::make_unique<game::PlayerProfile>());
     sdk::publisher::Zunder::StandIn().settings.adverts.rewardedAvailable = true;

@@ -1,7 +1,8 @@
 #pragma once
 // The shipped upgrade window under a windows layer with a UIController, a race camera, a no-money
-// popup that notes its records, the recording pit-stop preview driven by hand, and a catalogue of
-// the test's own cars (stage values 10, 20, ...; 100 coins a stage unless a test says otherwise).
+// popup that notes its records, the recording pit-stop preview driven by hand (or the game's own
+// pit-stop scene), and a catalogue of the test's own cars (stage values 10, 20, ...; 100 coins a
+// stage unless a test says otherwise).
 #include <memory>
 #include <vector>
 
@@ -11,7 +12,8 @@
 #include "engine/ui/pointer_events.h"
 #include "game/flow/camera/camera_animator.h"
 #include "game/ui/not_enough_money_screen_ui_parameters.h"
-#include "game/ui/upgrade/recording_pit_stop_preview.h"
+#include "game/ui/render_scenes/preview_scenes.h"
+#include "tests/game/ui/upgrade/recording_pit_stop_preview.h"
 #include "game/ui/upgrade/upgrade_components.h"
 #include "game/ui/upgrade/upgrade_screen_ui.h"
 #include "game/ui/windows/ui_controller.h"
@@ -41,6 +43,7 @@ class UpgradeScreenTest : public GameWidgetsTest {
     engine::KeyValueStore::SetShared(engine::KeyValueStore::InMemory());  // upgrades save the profile
     game::RegisterWindowComponents();
     game::RegisterUpgradeComponents();
+    game::RegisterRenderScenes();
     engine::RegisterTemplateComponent<NoMoneyPopupStub, game::UIAnimatedWindowBase>("NotEnoughMoneyScreenUI");
     sdk::publisher::Zunder::StandIn().settings.adverts.rewardedAvailable = true;
     sdk::publisher::Zunder::StandIn().settings.adverts.rewardedFails = false;
@@ -56,9 +59,11 @@ class UpgradeScreenTest : public GameWidgetsTest {
     object->SetActive(false);
     screen = object->GetComponent<game::UpgradeScreenUI>();
     ASSERT_NE(nullptr, screen);
-    auto recording = std::make_unique<game::RecordingPitStopPreview>(false);
-    preview = recording.get();
-    screen->SetPitStopPreview(std::move(recording));
+    if (recordingPreview) {
+      auto recording = std::make_unique<game::RecordingPitStopPreview>();
+      preview = recording.get();
+      screen->SetPitStopPreview(std::move(recording));
+    }
 
     engine::GameObject* cameraObject = engine::GameObject::Create("RaceCamera");
     raceCamera = cameraObject->AddComponent<engine::Camera>();
@@ -145,6 +150,8 @@ class UpgradeScreenTest : public GameWidgetsTest {
 
   game::UIController* controller = nullptr;
   game::UpgradeScreenUI* screen = nullptr;
+  // Set false before SetUp for the game's own pit-stop scene.
+  bool recordingPreview = true;
   game::RecordingPitStopPreview* preview = nullptr;
   NoMoneyPopupStub* popup = nullptr;
   engine::Camera* raceCamera = nullptr;

@@ -9,6 +9,7 @@
 #include "game/progression/upgrade_car_helper.h"
 #include "game/race/cars/player_car_actor.h"
 #include "game/race/cars/race_cars.h"
+#include "game/ui/render_scenes/preview_screens.h"
 #include "tests/game/ui/upgrade/upgrade_fixture.h"
 
 namespace {
@@ -272,6 +273,22 @@ TEST_F(UpgradeScreenUITest, AtMostTwoAdvertsPerShowingAndAnAdvertClosedEarlyPays
   Settle();
   EXPECT_TRUE(button.gameObject().activeSelf());
   EXPECT_EQ(0, screen->CurrentRewardedUseCount());
+}
+
+// The next preview screen (the car offer) can finish its show before this one's hide ends: the
+// race camera stays off until the last preview screen is gone, whatever the animations' lengths.
+TEST_F(UpgradeScreenUITest, TheRaceCameraStaysOffWhileAnotherPreviewScreenIsUp) {
+  Open(1);
+  Settle();
+  EXPECT_FALSE(raceCamera->enabled());
+  game::PreviewScreenHold nextScreen;
+  nextScreen.Acquire();
+  screen->Finish();
+  Settle();
+  EXPECT_FALSE(screen->IsActive());
+  EXPECT_FALSE(raceCamera->enabled()) << "the next screen still covers the race";
+  nextScreen.Release();
+  EXPECT_TRUE(raceCamera->enabled());
 }
 
 TEST_F(UpgradeScreenUITest, FinishedBeforeThePreviewLoadedLeavesThePreviewDark) {

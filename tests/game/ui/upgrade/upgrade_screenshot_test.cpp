@@ -1,6 +1,7 @@
 // The upgrade window in the main UI on phone screens of three shapes: the continue button, the
-// car's name and every spec row inside the safe area, nothing of the sheet off the screen, and the
-// button drawn green. Leaves upgrade_screen_<w>x<h>.png in the build folder.
+// car's name and every spec row inside the safe area, nothing of the sheet off the screen, the
+// button drawn green and the pit stop's car filmed behind the window. Leaves
+// upgrade_screen_<w>x<h>.png in the build folder.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -71,7 +72,11 @@ TEST_P(UpgradeScreenShot, FitsInsideTheSafeArea) {
     EXPECT_GT(coin.g, 120);
     EXPECT_LT(coin.b, 90);
     // The sheet keeps to the screen: its rows do not overlap the tier badges above it.
-    EXPECT_LT(ScreenRect(Rect(window + "Sheet")).yMax(), ScreenRect(Rect(window + "Tier")).yMin());
+    const engine::Rect sheet = ScreenRect(Rect(window + "Sheet")), tier = ScreenRect(Rect(window + "Tier"));
+    EXPECT_LT(sheet.yMax(), tier.yMin());
+    // Between the two, the pit stop behind the window shows the car on its lift.
+    const engine::Rect pitStop{sheet.x + sheet.width * 0.25f, sheet.yMax(), sheet.width * 0.5f, tier.yMin() - sheet.yMax()};
+    EXPECT_GT(ShareUnlikeCorner(pitStop), 0.3) << "the car between the tier badges and the sheet";
   }
 }
 

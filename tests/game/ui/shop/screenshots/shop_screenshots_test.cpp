@@ -1,5 +1,6 @@
 // The car offer, the store and the season pass on the main UI at a phone's 9:16 and a notched
-// 9:19.5: their main buttons and texts inside the safe area, drawn in their colours.
+// 9:19.5: their main buttons and texts inside the safe area, drawn in their colours, and the 3D
+// previews of the offer and the reveal filmed into their images.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -62,6 +63,14 @@ TEST_P(ShopScreenshotTest, TheCarOfferShowsTwoCarsAndItsButtons) {
   Settle();
   Check("cars_offer", "Windows/CarsOfferScreenUI/SafeArea/",
         {"Reward", "Skip", "Title", "Coins", "Grid/Content/ShopItem", "Grid/Content/ShopItemPremium"}, "Reward", 'b', 'r', 60);
+  const engine::Rect preview = ScreenRect(Rect("Windows/CarsOfferScreenUI/SafeArea/Preview"));
+  EXPECT_GT(ShareUnlikeCorner(preview), 0.1) << "the two offered cars and their stands fill the preview";
+  // The middle of each half (over each cell) is a car, not the backdrop.
+  for (const float x : {0.25f, 0.75f}) {
+    const engine::Rect half{preview.x + preview.width * (x - 0.12f), preview.y + preview.height * 0.35f, preview.width * 0.24f,
+                            preview.height * 0.3f};
+    EXPECT_GT(ShareUnlikeCorner(half), 0.3) << "a car at " << x;
+  }
 }
 
 TEST_P(ShopScreenshotTest, TheRevealShowsTheBoughtCarsNameAndSpecs) {
@@ -74,6 +83,11 @@ TEST_P(ShopScreenshotTest, TheRevealShowsTheBoughtCarsNameAndSpecs) {
   Check("car_unlock", "Windows/CarUnlockScreenUI/SafeArea/Panel/", {"Title", "Name", "Spec", "Back"}, "Back", 'g', 'r', 60);
   EXPECT_GT(Rect("Windows/CarUnlockScreenUI/SafeArea/Panel/Spec/Spec0/Frame/Area/Fill").rect().width, 10.0f)
       << "the handling bar filled";
+  const engine::Rect preview = ScreenRect(Rect("Windows/CarUnlockScreenUI/SafeArea/Panel/Preview"));
+  EXPECT_GT(ShareUnlikeCorner(preview), 0.15) << "the car and its floor fill the preview";
+  const engine::Rect middle{preview.x + preview.width * 0.35f, preview.y + preview.height * 0.35f, preview.width * 0.3f,
+                            preview.height * 0.3f};
+  EXPECT_GT(ShareUnlikeCorner(middle), 0.5) << "the car stands in the middle";
 }
 
 TEST_P(ShopScreenshotTest, TheStoreListsItsPacks) {

@@ -1,4 +1,4 @@
-#include "game/ui/shop/preview_screens.h"
+#include "game/ui/render_scenes/preview_screens.h"
 
 #include "game/data/the.h"
 #include "game/flow/camera/camera_animator.h"

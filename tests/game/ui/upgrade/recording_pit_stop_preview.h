@@ -1,8 +1,7 @@
 #pragma once
-// A pit stop without a 3D scene: it notes each call (for tests) and plays the tier-up on a clock
-// of its own, calling back at the moments the scene's animation would: the car swapped at
-// kReplaceAt, parked back at kParkBackAt, finished at kFinishAt (seconds on the Common layer).
-// With the clock off, a test calls OnCarReplce, OnCarParkBack and OnCarLevelUpFinish itself.
+// A pit stop without a 3D scene for the screen's tests: it notes each call, finishes a load on the
+// next update of the Common layer, and leaves the tier-up's moments to the test, which calls
+// OnCarReplce, OnCarParkBack and OnCarLevelUpFinish itself.
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,11 +13,6 @@ namespace game {
 
 class RecordingPitStopPreview final : public IPitStopPreview {
  public:
-  static constexpr float kReplaceAt = 0.6f;
-  static constexpr float kParkBackAt = 1.2f;
-  static constexpr float kFinishAt = 1.8f;
-
-  explicit RecordingPitStopPreview(bool playsTierUp = true) : playsTierUp_(playsTierUp) {}
   ~RecordingPitStopPreview() override;
 
   bool IsLoaded() const override { return loaded_; }
@@ -35,25 +29,19 @@ class RecordingPitStopPreview final : public IPitStopPreview {
   void OnCarLevelUpFinish();
 
   bool IsRendering() const { return rendering_; }
-  bool IsPlayingTierUp() const { return static_cast<bool>(levelUpFinishCallback_); }
   // "load", "loaded", "car 1 tier 0", "render on", "render off", "spec", "tier", "replace",
   // "park back", "finish", in call order.
   std::vector<std::string> calls;
 
  private:
   void Note(std::string call) { calls.push_back(std::move(call)); }
-  // Runs `action` `seconds` later on the Common layer unless this stand-in is gone by then.
-  std::shared_ptr<framework::BaseTimer> After(float seconds, Action action);
-  void StopTierUp();
 
-  bool playsTierUp_;
   bool loaded_ = false;
   bool rendering_ = false;
   Action carReplaceCallback_;
   Action levelUpFinishCallback_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   std::vector<std::shared_ptr<framework::BaseTimer>> loads_;
-  std::vector<std::shared_ptr<framework::BaseTimer>> tierUp_;
 };
 
 }  // namespace game

@@ -1,5 +1,5 @@
 #pragma once
-// The race camera draws nothing while any preview screen (offer, garage) covers it. Screens hold
+// The race camera draws nothing while any preview screen (offer, upgrade) covers it. Screens hold
 // a PreviewScreenHold while they cover the race; the camera comes back when the last is released,
 // so consecutive screens never depend on which one's animation ended first.
 namespace game {
