@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
-#include "engine/physics/collider.h"
 #include "engine/core/log.h"
 #include "engine/physics/physics.h"
 #include "engine/render/particle_system.h"
@@ -217,39 +216,17 @@ void CarActor::SampleRoadUnderWheels(engine::Vector3& roadPoint, engine::Vector3
   int hits = 0;
   for (const engine::Ref<engine::WheelCollider>& wheel : wheelColliders) {
     if (!wheel) continue;
+    engine::RaycastHit hit;
     const engine::Vector3 origin = wheel->transform().position() + roadNormal * WheelRaycastStartOffset;
-    engine::Vector3 point;
-    engine::Vector3 normal;
-    if (!RoadUnderWheelFromItsGroundHit(*wheel, origin, down, mask, point, normal)) {
-      engine::RaycastHit hit;
-      if (!CarPhysicsQueries::Current().Raycast(origin, down, WheelToRoadRaycastMaxDistance, mask, hit)) continue;
-      point = hit.point;
-      normal = hit.normal;
-    }
-    pointSum += point;
-    normalSum += normal;
+    if (!CarPhysicsQueries::Current().Raycast(origin, down, WheelToRoadRaycastMaxDistance, mask, hit)) continue;
+    pointSum += hit.point;
+    normalSum += hit.normal;
     ++hits;
   }
   m_IsAboveRoad = hits > 2;
   if (hits == 0) return;
   roadPoint = pointSum / static_cast<float>(hits);
   roadNormal = normalSum / static_cast<float>(hits);
-}
-
-bool CarActor::RoadUnderWheelFromItsGroundHit(const engine::WheelCollider& wheel, const engine::Vector3& origin,
-                                              const engine::Vector3& down, uint32_t roadMask, engine::Vector3& point,
-                                              engine::Vector3& normal) {
-  engine::WheelHit ground;
-  if (!wheel.GetGroundHit(ground) || ground.collider == nullptr) return false;
-  if ((roadMask & (1u << ground.collider->gameObject().layer())) == 0) return false;
-  const float facing = engine::Vector3::Dot(down, ground.normal);
-  if (!(facing < -WheelGroundHitMinFacing)) return false;  // a face seen edge-on or from behind: cast
-  const float along = engine::Vector3::Dot(ground.point - origin, ground.normal) / facing;
-  if (!(along >= 0.0f && along <= WheelToRoadRaycastMaxDistance)) return false;
-  point = origin + down * along;
-  if ((point - ground.point).SqrMagnitude() > WheelGroundHitMaxShift * WheelGroundHitMaxShift) return false;
-  normal = ground.normal;
-  return true;
 }
 
 void CarActor::PositionOnRoadSurface(engine::Vector3& position, engine::Quaternion& rotation) const {

@@ -43,10 +43,6 @@ class CarActor : public engine::Component, public framework::IRegisterableUpdata
   static constexpr float WheelRaycastStartOffset = 0.5f;
   static constexpr float RoadSurfacePlacementRaycastStartOffset = 3.0f;
   static constexpr float RoadSurfacePlacementRaycastLength = 100.0f;
-  // A wheel's own ground hit stands in for its road ray while the wheel has moved at most this far
-  // from it (a step at 300 km/h is 1.7 m) and the road's down meets the face at least this squarely.
-  static constexpr float WheelGroundHitMaxShift = 3.0f;
-  static constexpr float WheelGroundHitMinFacing = 0.5f;
   static constexpr const char* DefaultCarCollisionSound = "Obstacles/obs_metal";
 
   using WheelList = std::vector<engine::Ref<engine::WheelCollider>>;
@@ -157,14 +153,6 @@ class CarActor : public engine::Component, public framework::IRegisterableUpdata
   float MaxLateralOffsetAllowed(float aheadWidth) const;
   // Mean hit point and normal of the wheel rays that reach the road; counts the hits.
   void SampleRoadUnderWheels(engine::Vector3& roadPoint, engine::Vector3& roadNormal);
-  // The road under a wheel without a ray: where the ray from `origin` along `down` meets the plane
-  // of the road face that the wheel's own suspension ray found in the last physics step (the same
-  // face, or one nearly flush with it, a step further on). False (cast the ray) when the wheel is
-  // off the ground or on something else than the road, the face is seen edge-on, or the wheel has
-  // moved too far from that hit (a respawn).
-  static bool RoadUnderWheelFromItsGroundHit(const engine::WheelCollider& wheel, const engine::Vector3& origin,
-                                             const engine::Vector3& down, uint32_t roadMask, engine::Vector3& point,
-                                             engine::Vector3& normal);
   void PositionOnRoadSurface(engine::Vector3& position, engine::Quaternion& rotation) const;
   void SetLateralOffsets(float lateralOffset);
   void OnLevelCleared();

@@ -13,9 +13,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/resources/resource_store.h"
 #include "engine/resources/template.h"
-#include "framework/update/update_layer_extensions.h"
 #include "game/race/cars/car_body.h"
-#include "game/race/cars/car_physics_queries.h"
 #include "game/race/cars/car_trigger.h"
 #include "game/race/obstacles/obstacle_trigger.h"
 #include "game/data/the.h"
@@ -194,85 +192,6 @@ TEST_F(CarOnBakedLevelTest, AWallOfBoxesEndsStuck) {
   Car().EnableCarAcceleration();
   ASSERT_GT(SecondsUntil([&] { return !crashes.empty(); }, 10.0f), 0.0f);
   EXPECT_EQ(crashes.front(), ECarCrashReason::Stuck);
-}
-
-// Right after the car's physics step, casts the rays the car once cast under its wheels (from
-// each wheel along the road's down at the car's lateral offset) and keeps how far the car's road
-// sample is from their mean.
-class RoadRaysProbe final : public framework::IUpdatable {
- public:
-  explicit RoadRaysProbe(const game::CarActor& car) : car_(car) {}
-  bool CanBeRemovedFromUpdate() const override { return false; }
-  std::shared_ptr<const framework::UpdatableLife> Life() const override { return lifetime_.life(); }
-  void UpdateObject(float) override {
-    const game::RoadSliceNative slice = car_.RoadSliceAtPosition();
-    const Vector3 normal = slice.GetRoadSlicePointByLateralOffset(car_.LateralOffset()).normal;
-    Vector3 points, normals;
-    int hits = 0;
-    for (const auto& wheel : car_.Wheels()) {
-      engine::RaycastHit hit;
-      if (!engine::Physics::Raycast(wheel->transform().position() + normal * game::CarActor::WheelRaycastStartOffset, -normal,
-                                    hit, game::CarActor::WheelToRoadRaycastMaxDistance,
-                                    game::RaycastMasksAndLayers::RoadLayerMask()))
-        continue;
-      points += hit.point;
-      normals += hit.normal;
-      ++hits;
-    }
-    ++steps;
-    if (hits != 4 || car_.IsRespawning()) return;
-    const game::RoadSample& sample = car_.LastFrameRoadSample();
-    pointError = std::max(pointError, (sample.position - points / 4.0f).Magnitude());
-    normalError = std::max(normalError, (sample.upwards - normals / 4.0f).Magnitude());
-    ++compared;
-  }
-
-  int steps = 0, compared = 0;
-  float pointError = 0.0f, normalError = 0.0f;
-
- private:
-  const game::CarActor& car_;
-  framework::UpdatableLifetime lifetime_;
-};
-
-// Counts the car's own rays.
-class CountedQueries final : public game::CarPhysicsQueries {
- public:
-  bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, uint32_t mask,
-               engine::RaycastHit& hit) const override {
-    ++rays;
-    return CarPhysicsQueries::Raycast(origin, direction, maxDistance, mask, hit);
-  }
-  mutable int rays = 0;
-};
-
-// The road under the wheels comes from the wheels' own suspension rays of the step before, moved
-// to where the wheels are now: it is where the old rays under the wheels would have found it, and
-// the car casts no such rays while its wheels are on the road.
-TEST_F(CarOnBakedLevelTest, TheRoadUnderTheWheelsIsWhereRaysWouldFindIt) {
-  ASSERT_NE(map, nullptr);
-  CountedQueries queries;
-  game::CarPhysicsQueries::Install(&queries);
-  PlaceAt(100.0f, -3.0f);
-  Car().EnableCarAcceleration();
-  RoadRaysProbe probe(Car());
-  framework::AddToUpdate(framework::EUpdateLayer::Physics, &probe);  // after the car: right after its step
-  for (int turn = 0; turn < 8; ++turn) {
-    Car().SetTargetLateralOffset(turn % 2 == 0 ? 3.5f : -3.5f);
-    Car().EnableCarAcceleration();  // again after a respawn, as the player's finger would
-    harness->Frames(90);
-  }
-  framework::RemoveFromUpdate(framework::EUpdateLayer::Physics, &probe);
-  game::CarPhysicsQueries::Install(nullptr);
-  EXPECT_GT(Car().DistanceFromStart(), 250.0f);
-  EXPECT_GT(probe.compared, probe.steps * 8 / 10);
-  EXPECT_LT(probe.pointError, 0.01f);
-  EXPECT_LT(probe.normalError, 0.005f);
-  // One ray a step for the target point ahead; the wheels cast theirs while settling at the start
-  // and after a respawn, when their last suspension rays were cast elsewhere.
-  EXPECT_LT(queries.rays, probe.steps + 100);
-  std::printf("steps %d, compared %d, largest differences %g m and %g, car rays %d\n", probe.steps, probe.compared,
-              probe.pointError, probe.normalError, queries.rays);
 }
 
 TEST_F(CarOnBakedLevelTest, LapsLevel01WithScriptedLaneChanges) {
