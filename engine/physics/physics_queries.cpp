@@ -154,13 +154,14 @@ bool PhysicsWorld::Raycast(const btVector3& from, const btVector3& to, uint32_t 
   btVector3 rayMin = from, rayMax = from;
   rayMin.setMin(to);
   rayMax.setMax(to);
-  for (const RayBox& box : rayBoxes_) {
-    if (!box.inWorld || !ray.Wants(*box.body)) continue;
-    if (!TestAabbAgainstAabb2(rayMin, rayMax, box.min, box.max)) continue;
+  for (const BodyState* body : bodies_) {
+    if (!ray.Wants(*body)) continue;
+    const btCollisionObject* object = body->body.get();
+    const btBroadphaseProxy* proxy = object->getBroadphaseHandle();
+    if (proxy == nullptr || !TestAabbAgainstAabb2(rayMin, rayMax, proxy->m_aabbMin, proxy->m_aabbMax)) continue;
     btScalar hitLambda = 1.0f;
     btVector3 normal;
-    if (!btRayAabb(from, to, box.min, box.max, hitLambda, normal)) continue;
-    const btCollisionObject* object = box.body->body.get();
+    if (!btRayAabb(from, to, proxy->m_aabbMin, proxy->m_aabbMax, hitLambda, normal)) continue;
     const btTransform fromPose(btQuaternion::getIdentity(), from), toPose(btQuaternion::getIdentity(), to);
     btCollisionWorld::rayTestSingle(fromPose, toPose, const_cast<btCollisionObject*>(object), object->getCollisionShape(),
                                     object->getWorldTransform(), ray);
@@ -169,29 +170,13 @@ bool PhysicsWorld::Raycast(const btVector3& from, const btVector3& to, uint32_t 
   return FillHit(ray, length, hit);
 }
 
-void PhysicsWorld::CopyRayBox(const BodyState& body) const {
-  if (body.rayBoxIndex < 0 || static_cast<size_t>(body.rayBoxIndex) >= rayBoxes_.size()) return;
-  RayBox& box = rayBoxes_[static_cast<size_t>(body.rayBoxIndex)];
-  if (box.body != &body) return;  // the list is stale and is gathered again before the next ray
-  const btBroadphaseProxy* proxy = body.body->getBroadphaseHandle();
-  box.inWorld = proxy != nullptr;
-  if (proxy == nullptr) return;
-  box.min = proxy->m_aabbMin;
-  box.max = proxy->m_aabbMax;
-}
-
 uint32_t PhysicsWorld::BodyColliderLayers() const {
   if (!bodyColliderLayersDirty_ && bodyColliderLayersStamp_ == LayerChangeCount()) return bodyColliderLayers_;
   uint32_t layers = 0;
-  rayBoxes_.resize(bodies_.size());
-  for (size_t i = 0; i < bodies_.size(); ++i) {
-    BodyState* body = bodies_[i];
+  for (BodyState* body : bodies_) {
     body->colliderLayers = 0;
     for (const ColliderState* child : body->children) body->colliderLayers |= 1u << child->collider->gameObject().layer();
     layers |= body->colliderLayers;
-    body->rayBoxIndex = static_cast<int>(i);
-    rayBoxes_[i].body = body;
-    CopyRayBox(*body);
   }
   bodyColliderLayers_ = layers;
   bodyColliderLayersDirty_ = false;

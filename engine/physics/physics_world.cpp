@@ -465,7 +465,6 @@ void PhysicsWorld::SetOriginPose(BodyState& body, const Vector3& position, const
   body.body->setWorldTransform(pose);
   if (teleport) body.body->setInterpolationWorldTransform(pose);
   if (body.body->getBroadphaseHandle() != nullptr) world_.updateSingleAabb(body.body.get());
-  CopyRayBox(body);
 }
 
 // ---------------------------------------------------------------- the step
@@ -521,7 +520,6 @@ void PhysicsWorld::Step() {
   for (ColliderState* state : ownObjects_)
     if (state->transform->worldChangeCount() != state->syncedChangeCount) SyncOwnObject(*state);
   world_.stepSimulation(step, 0, step);
-  for (const BodyState* body : bodies_) CopyRayBox(*body);  // the step moved the bodies' boxes
   for (BodyState* body : bodies_) AfterStep(*body, step);
   CollectPairs();
   MakeEvents();

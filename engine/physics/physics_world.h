@@ -112,7 +112,6 @@ struct BodyState {
   Quaternion writtenRotation;
   PhysicsOwner owner;
   uint32_t colliderLayers = 0;  // of its solid colliders, gathered with the world's union of them
-  int rayBoxIndex = -1;         // its entry in the world's list of body boxes for rays, or -1
 };
 
 class PhysicsWorld {
@@ -219,16 +218,6 @@ class PhysicsWorld {
   // The layers of the bodies' solid colliders, so a ray on other layers (the road) skips the bodies.
   // Gathered again when bodies or their colliders change, or any object's layer did.
   uint32_t BodyColliderLayers() const;
-  // The bodies' broadphase boxes in body order, copied where Bullet changes them (after the step,
-  // when a body is placed) and gathered afresh with the layers, so the rays' walk over the bodies
-  // reads one list instead of each body's proxy.
-  struct RayBox {
-    btVector3 min, max;
-    const BodyState* body = nullptr;
-    bool inWorld = false;
-  };
-  void CopyRayBox(const BodyState& body) const;
-  mutable std::vector<RayBox> rayBoxes_;
   mutable uint32_t bodyColliderLayers_ = 0;
   mutable bool bodyColliderLayersDirty_ = true;
   mutable uint64_t bodyColliderLayersStamp_ = 0;  // LayerChangeCount() when last gathered

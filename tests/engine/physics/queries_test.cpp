@@ -97,8 +97,8 @@ TEST_F(QueriesTest, ChildColliderOfBodyIsHitWithItsOwnLayer) {
   EXPECT_EQ(hit.collider->gameObject().name(), "Car");
 }
 
-// Rays read the bodies' boxes from the world's own list: it follows a body put elsewhere, a step,
-// a body made or destroyed and a layer changed, between steps as well as across them.
+// Rays find a body where it is now: put elsewhere, carried by a step, made, destroyed or moved to
+// another layer, between steps as well as across them.
 TEST_F(QueriesTest, BodiesAreHitWhereTheyAreNow) {
   engine::GameObject* crate = test::Box("Crate", {0, 0, 5}, Vector3::one, true);
   auto& body = *crate->GetComponent<engine::Rigidbody>();
