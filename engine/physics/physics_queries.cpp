@@ -21,13 +21,9 @@ class ClosestRay final : public btCollisionWorld::ClosestRayResultCallback {
   bool Wants(const ColliderState& state) const {
     return !state.collider->isTrigger() && InMask(*state.collider);
   }
-  // A body other than the ignored one with a collider in the mask (they are checked one by one on a hit).
-  bool Wants(const BodyState& body) const {
-    if (&body == ignore_) return false;
-    for (const ColliderState* child : body.children)
-      if (InMask(*child->collider)) return true;
-    return false;
-  }
+  // A body other than the ignored one with a collider in the mask (they are checked one by one on
+  // a hit). Its layers as gathered by BodyColliderLayers, which the caller has just brought up to date.
+  bool Wants(const BodyState& body) const { return &body != ignore_ && (body.colliderLayers & mask_) != 0; }
 
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
     const auto* owner = static_cast<const PhysicsOwner*>(result.m_collisionObject->getUserPointer());
@@ -153,7 +149,7 @@ bool PhysicsWorld::Raycast(const btVector3& from, const btVector3& to, uint32_t 
   }
 
   // The cheap tests first: no body at all on the mask's layers, then the ignored body and bodies
-  // with no collider of the mask need no box.
+  // with no collider of the mask need no box (BodyColliderLayers also brings each body's up to date).
   if ((mask & BodyColliderLayers()) == 0) return FillHit(ray, length, hit);
   btVector3 rayMin = from, rayMax = from;
   rayMin.setMin(to);
@@ -177,8 +173,11 @@ bool PhysicsWorld::Raycast(const btVector3& from, const btVector3& to, uint32_t 
 uint32_t PhysicsWorld::BodyColliderLayers() const {
   if (!bodyColliderLayersDirty_ && bodyColliderLayersStamp_ == LayerChangeCount()) return bodyColliderLayers_;
   uint32_t layers = 0;
-  for (const BodyState* body : bodies_)
-    for (const ColliderState* child : body->children) layers |= 1u << child->collider->gameObject().layer();
+  for (BodyState* body : bodies_) {
+    body->colliderLayers = 0;
+    for (const ColliderState* child : body->children) body->colliderLayers |= 1u << child->collider->gameObject().layer();
+    layers |= body->colliderLayers;
+  }
   bodyColliderLayers_ = layers;
   bodyColliderLayersDirty_ = false;
   bodyColliderLayersStamp_ = LayerChangeCount();

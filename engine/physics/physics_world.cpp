@@ -4,6 +4,7 @@
 #include <cstring>
 #include <utility>
 
+#include "engine/physics/box_mesh_collision.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/string_format.h"
@@ -19,6 +20,13 @@ struct WorldEntry {
 std::vector<WorldEntry>& Worlds() {
   static std::vector<WorldEntry> worlds;
   return worlds;
+}
+
+// Bullet's defaults, with room in the algorithm pool for the box-against-mesh contacts.
+btDefaultCollisionConstructionInfo CollisionConfiguration() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_customCollisionAlgorithmMaxElementSize = BoxMeshCollisionAlgorithmSize();
+  return info;
 }
 
 int LayerOf(const PhysicsOwner& owner) {
@@ -76,12 +84,14 @@ class PhysicsWorld::PairFilter final : public btOverlapFilterCallback {
 PhysicsWorld::PhysicsWorld(Engine& engine)
     : engine_(engine),
       filter_(std::make_unique<PairFilter>(collisionMasks_)),
+      configuration_(CollisionConfiguration()),
       dispatcher_(&configuration_),
       world_(&dispatcher_, &broadphase_, &solver_, &configuration_) {
   collisionMasks_.fill(0xFFFFFFFFu);
   for (const LayerPair& pair : LayerMask::IgnoredCollisions())
     SetLayersCollide(LayerMask::NameToLayer(pair.first), LayerMask::NameToLayer(pair.second), false);
   broadphase_.getOverlappingPairCache()->setOverlapFilterCallback(filter_.get());
+  RegisterBoxMeshCollision(dispatcher_);
   world_.setGravity(ToBullet(gravity_));
   world_.setForceUpdateAllAabbs(false);  // sleeping static objects keep their boxes
   broadphase_.m_prediction = 3.0f;       // boxes of moving objects reach three steps ahead: fewer tree updates

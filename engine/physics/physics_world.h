@@ -111,6 +111,7 @@ struct BodyState {
   Vector3 writtenPosition;  // the transform's pose when the body last wrote or read it
   Quaternion writtenRotation;
   PhysicsOwner owner;
+  uint32_t colliderLayers = 0;  // of its solid colliders, gathered with the world's union of them
 };
 
 class PhysicsWorld {

@@ -5,25 +5,25 @@
 // race quality (opponents finishing, respawns, how close the field finishes, who wins, lead
 // changes, the players' places, stuck cars, crash events of finished opponents).
 //   race_benchmark [races per level = 5] [first seed = 1] [level ...]   (default: every baked level)
+//   race_benchmark scaling [races per level = 2] [first seed = 1] [level ...]   (8, 16 and 32 cars)
 #include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "apps/benchmarks/race/allocation_probe.h"
+#include "apps/benchmarks/race/car_count_scaling.h"
+#include "apps/benchmarks/race/one_race.h"
 #include "apps/benchmarks/race/race_statistics.h"
 #include "apps/benchmarks/support/one_core.h"
-#include "apps/race_runner/runner/bot_opponents.h"
 #include "apps/race_runner/runner/race_runner.h"
-#include "engine/core/engine.h"
 #include "engine/resources/asset_roots.h"
-#include "engine/resources/resource_store.h"
-#include "framework/utils/static_instances.h"
 #include "sdk/haptics/haptics.h"
 
 namespace {
@@ -59,32 +59,6 @@ double PeakResidentMegabytes() {
   return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
 }
 
-// One race in a fresh engine, as the headless runner does; adds its figures. False when the level did not load.
-bool RunRace(const race_runner::RaceSettings& settings, race_benchmark::Figures& figures, int& laps) {
-  race_benchmark::AllocationProbe probe;
-  bool loaded = false;
-  {
-    engine::Engine engine;
-    engine::ResourceStore store;
-    probe.Arm();
-    race_runner::RaceResult result;
-    {
-      race_runner::RaceRunner runner(race_runner::PrepareBotOpponents);
-      result = runner.Run(settings);
-    }
-    probe.Disarm();
-    loaded = !result.cars.empty();
-    if (loaded) {
-      laps = result.lapsNumber;
-      const bool measured = probe.IsMeasured();
-      figures.AddRace(result, measured ? probe.allocations() : 0, measured ? probe.physicsSteps() : 0);
-    }
-    engine.Shutdown();
-    framework::StaticInstances::ResetForTests();  // the ticker and singletons of this race's engine
-  }
-  return loaded;
-}
-
 void PrintHeader() {
   std::printf("%-9s %4s %5s %9s %7s %9s %11s %12s %11s %8s %11s %6s %6s %5s %6s\n", "level", "laps", "races", "race s",
               "wall s", "race s/s", "opp. done", "respawns/opp", "crashes/opp", "close", "alloc/step", "lead", "place",
@@ -116,7 +90,12 @@ int main(int argc, char** argv) {
   const Clock::time_point processStart = Clock::now();
   benchmark_support::PinToOneCore();
   sdk::Haptics::SetEnabled(false);  // no motor here: the desktop backend would log every pulse of the player's hits
-  const int racesPerLevel = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+  const bool scaling = argc > 1 && std::strcmp(argv[1], "scaling") == 0;
+  if (scaling) {
+    --argc;
+    ++argv;
+  }
+  const int racesPerLevel = argc > 1 ? std::max(1, std::atoi(argv[1])) : (scaling ? 2 : 5);
   const uint32_t firstSeed = argc > 2 ? static_cast<uint32_t>(std::strtoul(argv[2], nullptr, 10)) : 1u;
   std::vector<std::string> levels(argv + std::min(argc, 3), argv + argc);
   if (levels.empty()) levels = BakedLevels();
@@ -126,6 +105,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "no baked levels found\n");
     return 2;
   }
+  if (scaling) return race_benchmark::RunCarCountScaling(racesPerLevel, firstSeed, levels);
 
   const race_runner::EScriptedPlayer players[] = {race_runner::EScriptedPlayer::LaneSweep,
                                                   race_runner::EScriptedPlayer::RacingLine};
@@ -145,7 +125,7 @@ int main(int argc, char** argv) {
         settings.lapsNumber = kLapsNumber;
         settings.seed = firstSeed + static_cast<uint32_t>(race);
         settings.scriptedPlayer = players[player];
-        if (!RunRace(settings, figures, levelLaps[level])) {
+        if (!race_benchmark::RunRace(settings, figures, levelLaps[level])) {
           std::fprintf(stderr, "%s did not load\n", levels[level].c_str());
           allLoaded = false;
           break;

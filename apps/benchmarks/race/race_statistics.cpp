@@ -57,6 +57,13 @@ void Figures::AddRace(const race_runner::RaceResult& result, int64_t windowAlloc
   crashEventsAfterFinish += result.opponentCrashEventsAfterFinish;
   allocations += windowAllocations;
   physicsSteps += windowSteps;
+  for (const race_runner::CarResult& car : result.cars) {
+    for (const float lap : car.lapTimes) lapSeconds += lap;
+    laps += static_cast<int>(car.lapTimes.size());
+    if (car.lapTimes.size() < 2) continue;
+    lastLapSeconds += car.lapTimes.back();
+    ++lastLaps;
+  }
 }
 
 void Figures::Add(const Figures& other) {
@@ -77,6 +84,11 @@ void Figures::Add(const Figures& other) {
   crashEventsAfterFinish += other.crashEventsAfterFinish;
   allocations += other.allocations;
   physicsSteps += other.physicsSteps;
+  cpuSeconds += other.cpuSeconds;
+  lapSeconds += other.lapSeconds;
+  laps += other.laps;
+  lastLapSeconds += other.lastLapSeconds;
+  lastLaps += other.lastLaps;
 }
 
 double Figures::PlayerWinShare() const {

@@ -51,6 +51,11 @@ struct Figures {
   int crashEventsAfterFinish = 0;  // of finished opponents
   int64_t allocations = 0;
   int64_t physicsSteps = 0;
+  double cpuSeconds = 0.0;  // the process's CPU time over the races
+  double lapSeconds = 0.0;  // summed over every completed lap of every car
+  int laps = 0;
+  double lastLapSeconds = 0.0;  // the last lap of every car that completed more than one
+  int lastLaps = 0;
 
   void AddRace(const race_runner::RaceResult& result, int64_t windowAllocations, int64_t windowSteps);
   void Add(const Figures& other);
@@ -68,6 +73,9 @@ struct Figures {
   double TopProfileWinShare(std::string* profile = nullptr) const;
   // The most levels on which one car index won the same seed.
   int MostLevelsWonByOneIndexOnOneSeed() const;
+  double MeanLapSeconds() const { return laps > 0 ? lapSeconds / laps : 0.0; }
+  double MeanLastLapSeconds() const { return lastLaps > 0 ? lastLapSeconds / lastLaps : 0.0; }
+  double CpuMillisecondsPerRaceSecond() const { return raceSeconds > 0.0 ? 1000.0 * cpuSeconds / raceSeconds : 0.0; }
   double AllocationsPerStep() const {
     return physicsSteps > 0 ? static_cast<double>(allocations) / static_cast<double>(physicsSteps) : 0.0;
   }

@@ -9,6 +9,9 @@
 #include "game/data/parameters/ai_car_profile.h"
 #include "game/data/parameters/ai_parameters.h"
 #include "game/data/the.h"
+#include "game/flow/render/car_reflection_matrix_rotator.h"
+#include "game/flow/render/car_shadow_map_coordinates_calculator.h"
+#include "game/flow/render/motion_blur_disabled.h"
 #include "game/flow/sound/car_engine_sounds.h"
 #include "game/race/ai/driver/ai_car_actor.h"
 #include "game/race/cars/car_actor.h"
@@ -42,7 +45,8 @@ void DisableAll(engine::GameObject& root) {
 }
 
 // What only a drawn or heard frame needs: the wheel models following their wheels, the engine
-// sound's layer mix and its voices. None of it feeds back into the race.
+// sound's layer mix and its voices, the per-frame values of the car's paint (motion blur, the
+// baked shadow strip, reflections). None of it feeds back into the race.
 void StopPresentation(const std::vector<engine::Ref<game::CarActor>>& cars) {
   for (const engine::Ref<game::CarActor>& car : cars) {
     if (!car) continue;
@@ -50,6 +54,9 @@ void StopPresentation(const std::vector<engine::Ref<game::CarActor>>& cars) {
     DisableAll<sdk::WheelVisual>(root);
     DisableAll<game::LayeredEngineSoundCarController>(root);
     DisableAll<sdk::EngineSound>(root);
+    DisableAll<game::MotionBlurDisabled>(root);
+    DisableAll<game::CarShadowMapCoordinatesCalculator>(root);
+    DisableAll<game::CarReflectionMatrixRotator>(root);
   }
 }
 

@@ -41,9 +41,10 @@ int RaceTrackObstaclesRegister::GetNextObstaclesInFrontOfObjectNonAlloc(float ob
     if (std::find(objectsToIgnoreIDs.begin(), objectsToIgnoreIDs.end(), obstacle->instanceId()) !=
         objectsToIgnoreIDs.end())
       continue;
-    if (!obstacle->IsOnRoad()) continue;
+    // The range first: IsOnRoad casts rays for a moving obstacle, and most are out of range.
     const float distance = SignedTrackDistance(obstacle->DistanceFromRaceTrackStart(), objectDistanceFromStart);
     if (!(distance > 0.0f && distance <= obstaclesDetectionRange)) continue;
+    if (!obstacle->IsOnRoad()) continue;
 
     // Slots hold obstacles nearest first; filled slots are never behind an empty one.
     int slot = 0;

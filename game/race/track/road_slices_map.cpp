@@ -302,26 +302,41 @@ RoadSliceNative RoadSlicesMap::ProjectByFullScan(Vector3 position) const {
 
 bool RoadSlicesMap::TryProjectUsingRoadSlicesGroups(Vector3 position, RoadSliceNative& slice) const {
   bool anyGroup = false;
-  int chosen = -1;
+  for (const RoadSlicesGroup& group : roadSlicesGroups_) anyGroup = anyGroup || group.bounds.Contains(position);
+  if (!anyGroup) return false;
+  // The groups are walked in order and each from its first slice, so the slice chosen is the first
+  // accepting one, in slice order, of a group whose box holds the point. Only slices whose balls
+  // hold the point can accept: the grid cell's list (in slice order) has them all.
+  for (const int i : SlicesWhoseBallsMayHold(position)) {
+    const AcceptanceBall& ball = acceptanceBalls_[static_cast<size_t>(i)];
+    if ((position - ball.center).SqrMagnitude() > ball.radiusSqr || !IsInGroupHolding(i, position)) continue;
+    if (IsAccepted(i, roadSlicesNative_[static_cast<size_t>(i)].m_TRSMatrixInverse.MultiplyPoint(position))) {
+      slice = FinishProjection(i, position, m_IsLooped);
+      return true;
+    }
+  }
+  // None accepts: the nearest slice frame of the groups that hold the point.
   int nearest = 0;
   float nearestSqr = engine::Mathf::Infinity;
   for (const RoadSlicesGroup& group : roadSlicesGroups_) {
     if (!group.bounds.Contains(position)) continue;
-    anyGroup = true;
-    for (int i = group.firstRoadSliceIndex; i <= group.lastRoadSliceIndex && chosen < 0; ++i) {
+    for (int i = group.firstRoadSliceIndex; i <= group.lastRoadSliceIndex; ++i) {
       const Vector3 local = roadSlicesNative_[static_cast<size_t>(i)].m_TRSMatrixInverse.MultiplyPoint(position);
-      if (IsAccepted(i, local)) {
-        chosen = i;
-      } else if (const float sqr = local.SqrMagnitude(); sqr < nearestSqr) {
+      if (const float sqr = local.SqrMagnitude(); sqr < nearestSqr) {
         nearestSqr = sqr;
         nearest = i;
       }
     }
-    if (chosen >= 0) break;
   }
-  if (!anyGroup) return false;
-  slice = FinishProjection(chosen >= 0 ? chosen : nearest, position, m_IsLooped);
+  slice = FinishProjection(nearest, position, m_IsLooped);
   return true;
+}
+
+bool RoadSlicesMap::IsInGroupHolding(int index, Vector3 position) const {
+  // Group g runs from slice 70 g to 70 g + 70: a slice at a seam is the last of one and the first of the next.
+  const size_t group = static_cast<size_t>(index / RoadSlicesPerGroup);
+  if (group < roadSlicesGroups_.size() && roadSlicesGroups_[group].bounds.Contains(position)) return true;
+  return index % RoadSlicesPerGroup == 0 && group > 0 && roadSlicesGroups_[group - 1].bounds.Contains(position);
 }
 
 RoadSliceNative RoadSlicesMap::Project(Vector3 position) const {

@@ -141,6 +141,8 @@ class RoadSlicesMap {
   void CalculateRoadSlicesIndexesByDistanceCache();
   void CalculateAcceptanceBalls();
   bool IsAccepted(int index, engine::Vector3 local) const;
+  // Whether a group that holds slice `index` has the point in its box.
+  bool IsInGroupHolding(int index, engine::Vector3 position) const;
   RoadSliceNative FinishProjection(int chosen, engine::Vector3 position, bool wrapAtEnds) const;
 
   std::vector<RoadSliceNative> roadSlicesNative_;

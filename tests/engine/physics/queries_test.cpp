@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/core/layers.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/wheel_collider.h"
@@ -93,6 +95,35 @@ TEST_F(QueriesTest, ChildColliderOfBodyIsHitWithItsOwnLayer) {
   EXPECT_EQ(hit.collider->attachedRigidbody(), car->GetComponent<engine::Rigidbody>());
   ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 10.0f, LayerMask::GetMask({"Default"})));
   EXPECT_EQ(hit.collider->gameObject().name(), "Car");
+}
+
+// Rays find a body where it is now: put elsewhere, carried by a step, made, destroyed or moved to
+// another layer, between steps as well as across them.
+TEST_F(QueriesTest, BodiesAreHitWhereTheyAreNow) {
+  engine::GameObject* crate = test::Box("Crate", {0, 0, 5}, Vector3::one, true);
+  auto& body = *crate->GetComponent<engine::Rigidbody>();
+  body.SetUseGravity(false);
+  const auto hits = [](Vector3 origin) {
+    RaycastHit hit;
+    return Physics::Raycast(origin, {0, 0, 1}, hit, 10.0f) ? hit.collider->gameObject().name() : std::string();
+  };
+  EXPECT_EQ(hits({0, 0, 0}), "Crate");
+  body.SetPosition({20, 0, 5});  // no step between
+  EXPECT_EQ(hits({0, 0, 0}), "");
+  EXPECT_EQ(hits({20, 0, 0}), "Crate");
+  body.SetVelocity({0, 10, 0});
+  Frames(6);  // carried up by its velocity
+  EXPECT_EQ(hits({20, 0, 0}), "");
+  EXPECT_EQ(hits(crate->transform().position() - Vector3{0, 0, 5}), "Crate");
+  engine::GameObject* other = test::Box("Other", {-20, 0, 5}, Vector3::one, true);
+  other->GetComponent<engine::Rigidbody>()->SetUseGravity(false);
+  EXPECT_EQ(hits({-20, 0, 0}), "Other");
+  other->SetLayer(LayerMask::NameToLayer("Obstacle"));
+  EXPECT_EQ(hits({-20, 0, 0}), "Other");
+  RaycastHit hit;
+  EXPECT_FALSE(Physics::Raycast({-20, 0, 0}, {0, 0, 1}, hit, 10.0f, LayerMask::GetMask({"Default"})));
+  engine::Destroy(other);
+  EXPECT_EQ(hits({-20, 0, 0}), "");
 }
 
 TEST_F(QueriesTest, EmptyShapesAreRefusedAtCreation) {

@@ -158,6 +158,83 @@ TEST_F(RoadSlicesMapTest, GroupSearchAgreesWithTheFullScanOnTheRoad) {
   EXPECT_FALSE(map.TryProjectUsingRoadSlicesGroups({5000.0f, 0.0f, 0.0f}, unused));
 }
 
+// The group search as a plain walk: the groups whose boxes hold the point in order, each slice of
+// them in order, the first accepting one, else the nearest slice frame of those groups.
+bool PlainGroupSearch(const RoadSlicesMap& map, Vector3 point, RoadSliceNative& slice) {
+  const auto natives = map.RoadSlicesNative();
+  bool anyGroup = false;
+  int chosen = -1, nearest = 0;
+  float nearestSqr = engine::Mathf::Infinity;
+  for (const RoadSlicesMap::RoadSlicesGroup& group : map.RoadSlicesGroups()) {
+    if (!group.bounds.Contains(point)) continue;
+    anyGroup = true;
+    for (int i = group.firstRoadSliceIndex; i <= group.lastRoadSliceIndex && chosen < 0; ++i) {
+      const Vector3 q = natives[static_cast<size_t>(i)].TRSMatrixInverse().MultiplyPoint(point);
+      const bool last = i + 1 >= static_cast<int>(natives.size());
+      const float span = last ? 0.0f : natives[static_cast<size_t>(i) + 1].distanceFromStart - natives[static_cast<size_t>(i)].distanceFromStart;
+      if (!last && q.z > 0.0f && q.z <= span && std::fabs(q.x) <= 3.0f + natives[static_cast<size_t>(i)].width * 0.5f &&
+          std::fabs(q.y) <= 10.0f) {
+        chosen = i;
+      } else if (q.SqrMagnitude() < nearestSqr) {
+        nearestSqr = q.SqrMagnitude();
+        nearest = i;
+      }
+    }
+    if (chosen >= 0) break;
+  }
+  if (!anyGroup) return false;
+  // What FinishProjection makes of the slice, through the map's own path for a point it accepts.
+  const int index = chosen >= 0 ? chosen : nearest;
+  const RoadSliceNative& at = natives[static_cast<size_t>(index)];
+  const Vector3 local = at.TRSMatrixInverse().MultiplyPoint(point);
+  const bool atEnd = local.z > 0.0f ? index + 1 == static_cast<int>(natives.size()) : index == 0;
+  if (atEnd && !map.IsLooped()) {
+    slice = at;
+  } else if (local.z > 0.0f) {
+    slice = map.EvaluateByDistance(at.distanceFromStart + local.z);
+  } else {
+    const RoadSliceNative& previous = natives[static_cast<size_t>(index > 0 ? index - 1 : natives.size() - 1)];
+    slice = map.EvaluateByDistance(previous.distanceFromStart + previous.TRSMatrixInverse().MultiplyPoint(point).z);
+  }
+  return true;
+}
+
+// Two loops side by side, the second a little higher, so group boxes and slices of both hold the
+// points between them; points on the road, above and below it, beside it and far off it.
+TEST_F(RoadSlicesMapTest, GroupSearchChoosesWhatThePlainGroupWalkChooses) {
+  std::vector<game::RoadSlice> slices = test::CircleTrack(900.0f, 300);
+  std::vector<game::RoadSlice> second = test::CircleTrack(900.0f, 300);
+  const float radius = 900.0f / (2.0f * engine::Mathf::PI);
+  for (game::RoadSlice& slice : second) {
+    slice.centerPoint.position += Vector3{2.0f * radius - 6.0f, 7.0f, 0.0f};
+    for (game::RoadSlicePoint& point : slice.points) point.position += Vector3{2.0f * radius - 6.0f, 7.0f, 0.0f};
+    slice.distanceFromStart += 900.0f + 6.0f;
+    slices.push_back(slice);
+  }
+  for (const bool looped : {false, true}) {
+    RoadSlicesMap map(slices, {}, looped, false);
+    int found = 0, unaccepted = 0;
+    for (float d = 0.3f; d < map.TrackLength(); d += 2.9f) {
+      for (float lateral : {-14.0f, -8.9f, -3.0f, 0.0f, 6.5f, 8.95f, 20.0f}) {
+        for (float height : {-12.0f, -9.9f, 0.5f, 4.0f, 9.9f, 15.0f}) {
+          const Vector3 point = map.EvaluateRoadSlicePoint(d, 0.0f).position + map.EvaluateByDistance(d).Right() * lateral +
+                                Vector3::up * height;
+          RoadSliceNative expected, actual;
+          const bool held = PlainGroupSearch(map, point, expected);
+          ASSERT_EQ(map.TryProjectUsingRoadSlicesGroups(point, actual), held) << d << " " << lateral << " " << height;
+          if (!held) continue;
+          ++found;
+          unaccepted += std::fabs(lateral) > 10.0f || std::fabs(height) > 10.0f;
+          EXPECT_EQ(actual.distanceFromStart, expected.distanceFromStart) << d << " " << lateral << " " << height;
+          EXPECT_EQ(actual.CenterPointPosition(), expected.CenterPointPosition()) << d << " " << lateral << " " << height;
+        }
+      }
+    }
+    EXPECT_GT(found, 10000);
+    EXPECT_GT(unaccepted, 1000);
+  }
+}
+
 TEST_F(RoadSlicesMapTest, GroupSearchCrossesTheSeamOfALoop) {
   std::vector<game::RoadSlice> slices = test::CircleTrack(1000.0f, 200);
   RoadSlicesMap map(slices, {}, true, false);
