@@ -12,6 +12,16 @@
 namespace engine {
 namespace {
 
+// Bullet's pools are filled in full when the world is made (4096 of each by default, 4.4 MB).
+// A race of 8 cars with every set piece peaks at about 190 contact manifolds and 750 collision
+// algorithms; past a pool's end Bullet allocates more, so a crowded world still runs.
+btDefaultCollisionConstructionInfo CollisionPools() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = 512;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = 2048;
+  return info;
+}
+
 struct WorldEntry {
   Engine* engine;
   PhysicsWorld* world;
@@ -76,6 +86,7 @@ class PhysicsWorld::PairFilter final : public btOverlapFilterCallback {
 PhysicsWorld::PhysicsWorld(Engine& engine)
     : engine_(engine),
       filter_(std::make_unique<PairFilter>(collisionMasks_)),
+      configuration_(CollisionPools()),
       dispatcher_(&configuration_),
       world_(&dispatcher_, &broadphase_, &solver_, &configuration_) {
   collisionMasks_.fill(0xFFFFFFFFu);

@@ -59,6 +59,9 @@ class ParticleSystem final : public Component {
   const MainModule& main() const { return main_; }
   EmissionModule& emission() { return emission_; }
   const EmissionModule& emission() const { return emission_; }
+  // Sets main.maxParticles and makes the room fit it, so a system built with a small cap does not
+  // keep the default's room (a burst of a few particles would hold 56 KB).
+  void SetMaxParticles(int count);
 
   // Starts emitting from the beginning of the duration; a system still finishing its particles
   // after StopEmitting starts emitting again. `withChildren`: also every system below this object.

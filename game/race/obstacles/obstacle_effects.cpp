@@ -52,7 +52,7 @@ engine::ParticleSystem& AddSpray(engine::GameObject& parent, const engine::Quate
   main.startSpeed = look.speed;
   main.startSize = look.size;
   main.startColor = look.color;
-  main.maxParticles = particles;
+  system->SetMaxParticles(particles);
   system->emission().rateOverTime = static_cast<float>(particles) / look.burst;
   system->SetMaterial(ParticleMaterial(look.shape));
   return *system;
