@@ -45,6 +45,24 @@ class SetPiecesTest : public test::FrameworkTest {
     object->transform().SetPosition(position);
     return *object;
   }
+  // A wall on `layer` 10 m ahead, deeper than a shot's step (3.1 m), so a test reads the layer rule
+  // alone; and a shot at the origin flying at it, bursting into `boom`.
+  GameObject& WallAhead(const char* layer) {
+    GameObject& wall = At(layer, {0.0f, 0.0f, 10.0f});
+    wall.SetLayer(engine::LayerMask::NameToLayer(layer));
+    wall.AddComponent<engine::BoxCollider>()->SetSize({10.0f, 10.0f, 8.0f});
+    return wall;
+  }
+  GameObject& ShotAhead(const char* boom) {
+    GameObject& shot = At("Shot", {0.0f, 0.0f, 0.0f});
+    shot.SetLayer(engine::LayerMask::NameToLayer("CannonBullet"));
+    shot.AddComponent<engine::Rigidbody>();
+    shot.AddComponent<engine::SphereCollider>()->SetRadius(0.2f);
+    auto* bullet = shot.AddComponent<game::BulletCannon>();
+    bullet->boom = boom;
+    bullet->targetPosition = &At("Aim", {0.0f, 0.0f, 100.0f}).transform();
+    return shot;
+  }
 
   test::AssetFolder assets;
 };
@@ -69,18 +87,8 @@ TEST_F(SetPiecesTest, AShotBurstsOnTheRoadOrACarAndFliesThroughTheRest) {
   int booms = 0;
   engine::Template::RegisterBuilder("Test/Boom", [&booms](GameObject&) { ++booms; });
   auto shoot = [this](const char* layer) {
-    // Deeper than a shot's step (3.1 m), so the test reads the layer rule alone.
-    GameObject& wall = At(layer, {0.0f, 0.0f, 10.0f});
-    wall.SetLayer(engine::LayerMask::NameToLayer(layer));
-    wall.AddComponent<engine::BoxCollider>()->SetSize({10.0f, 10.0f, 8.0f});
-    GameObject& shot = At("Shot", {0.0f, 0.0f, 0.0f});
-    shot.SetLayer(engine::LayerMask::NameToLayer("CannonBullet"));
-    shot.AddComponent<engine::Rigidbody>();
-    shot.AddComponent<engine::SphereCollider>()->SetRadius(0.2f);
-    auto* bullet = shot.AddComponent<game::BulletCannon>();
-    bullet->boom = "Test/Boom";
-    bullet->targetPosition = &At("Aim", {0.0f, 0.0f, 100.0f}).transform();
-    engine::Ref<GameObject> alive = &shot;
+    GameObject& wall = WallAhead(layer);
+    engine::Ref<GameObject> alive = &ShotAhead("Test/Boom");
     for (int i = 0; i < 10 && alive != nullptr; ++i) Step();
     const bool burst = alive == nullptr;
     engine::Destroy(&wall);
@@ -107,16 +115,8 @@ TEST_F(SetPiecesTest, AShotsBurstPlaysItsEffectAndGoesOnceOver) {
     root.AddComponent<framework::ParticlesVFX>()->m_ParticleSystem = spray;
     burst = &root;
   });
-  GameObject& road = At("Road", {0.0f, 0.0f, 10.0f});
-  road.SetLayer(engine::LayerMask::NameToLayer("Road"));
-  road.AddComponent<engine::BoxCollider>()->SetSize({10.0f, 10.0f, 8.0f});
-  GameObject& shot = At("Shot", {0.0f, 0.0f, 0.0f});
-  shot.SetLayer(engine::LayerMask::NameToLayer("CannonBullet"));
-  shot.AddComponent<engine::Rigidbody>();
-  shot.AddComponent<engine::SphereCollider>()->SetRadius(0.2f);
-  auto* bullet = shot.AddComponent<game::BulletCannon>();
-  bullet->boom = "Test/Burst";
-  bullet->targetPosition = &At("Aim", {0.0f, 0.0f, 100.0f}).transform();
+  WallAhead("Road");
+  ShotAhead("Test/Burst");
   for (int i = 0; i < 10 && burst == nullptr; ++i) Step();
   ASSERT_NE(nullptr, burst);
   Step();
