@@ -8,16 +8,9 @@
 
 namespace engine {
 
-ParticleSystem::ParticleSystem() { particles_.reserve(static_cast<size_t>(main_.maxParticles)); }
-
-void ParticleSystem::SetMaxParticles(int count) {
-  main_.maxParticles = count;
-  const size_t room = static_cast<size_t>(std::max(count, 0));
-  if (particles_.size() > room) particles_.resize(room);
-  std::vector<Particle> fitted;
-  fitted.reserve(room);
-  fitted.assign(particles_.begin(), particles_.end());
-  particles_.swap(fitted);
+ParticleSystem::ParticleSystem(int maxParticles) {
+  main_.maxParticles = maxParticles;
+  particles_.reserve(static_cast<size_t>(std::max(maxParticles, 0)));
 }
 
 template <typename Action>

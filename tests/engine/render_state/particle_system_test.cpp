@@ -131,22 +131,17 @@ TEST_F(ParticleSystemTest, FirstPlayOfAnEffectMadeInactiveAllocatesNothing) {
   EXPECT_EQ(40, system.particleCount());
 }
 
-// A burst built with a small cap holds room for that cap only: lowering it keeps the first live
-// particles, and raising it again makes the room at once, so the system plays up to it heap-free.
-TEST_F(ParticleSystemTest, SetMaxParticlesFitsTheRoomToTheCap) {
-  ParticleSystem& system = MakeSystem();
-  Frames(5, kStep);
-  ASSERT_GE(system.particleCount(), 4);
-  system.SetMaxParticles(3);
-  EXPECT_EQ(3, system.main().maxParticles);
-  EXPECT_EQ(3, system.particleCount());
-  system.SetMaxParticles(8);
+// A burst of a few particles is made with its cap: it plays up to it heap-free from the start.
+TEST_F(ParticleSystemTest, ASystemMadeWithACapHoldsRoomForItFromTheStart) {
+  auto* system = engine::GameObject::Create("Burst")->AddComponent<ParticleSystem>(8);
+  system->main().startLifetime = 1.0f;
+  system->emission().rateOverTime = 10.0f;
+  EXPECT_EQ(8, system->main().maxParticles);
   const int64_t before = test::AllocationCount();
   Frames(10, kStep);
   EXPECT_EQ(0, test::AllocationCount() - before);
-  EXPECT_EQ(8, system.particleCount());
-  system.SetMaxParticles(-1);
-  EXPECT_EQ(0, system.particleCount());
+  EXPECT_EQ(8, system->particleCount());
+  EXPECT_EQ(0, engine::GameObject::Create("Empty")->AddComponent<ParticleSystem>(-1)->particleCount());
 }
 
 }  // namespace
