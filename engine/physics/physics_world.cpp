@@ -13,6 +13,18 @@
 namespace engine {
 namespace {
 
+// Bullet's pools are filled in full when the world is made (4096 of each by default, 4.4 MB).
+// A race of 8 cars with every set piece peaks at about 190 contact manifolds and 750 collision
+// algorithms; past a pool's end Bullet allocates more, so a crowded world still runs. The
+// algorithm pool's elements have room for the box-against-mesh contacts.
+btDefaultCollisionConstructionInfo CollisionConfiguration() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = 512;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = 2048;
+  info.m_customCollisionAlgorithmMaxElementSize = BoxMeshCollisionAlgorithmSize();
+  return info;
+}
+
 struct WorldEntry {
   Engine* engine;
   PhysicsWorld* world;
@@ -20,13 +32,6 @@ struct WorldEntry {
 std::vector<WorldEntry>& Worlds() {
   static std::vector<WorldEntry> worlds;
   return worlds;
-}
-
-// Bullet's defaults, with room in the algorithm pool for the box-against-mesh contacts.
-btDefaultCollisionConstructionInfo CollisionConfiguration() {
-  btDefaultCollisionConstructionInfo info;
-  info.m_customCollisionAlgorithmMaxElementSize = BoxMeshCollisionAlgorithmSize();
-  return info;
 }
 
 int LayerOf(const PhysicsOwner& owner) {

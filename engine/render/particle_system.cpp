@@ -8,7 +8,10 @@
 
 namespace engine {
 
-ParticleSystem::ParticleSystem() { particles_.reserve(static_cast<size_t>(main_.maxParticles)); }
+ParticleSystem::ParticleSystem(int maxParticles) {
+  main_.maxParticles = maxParticles;
+  particles_.reserve(static_cast<size_t>(std::max(maxParticles, 0)));
+}
 
 template <typename Action>
 void ParticleSystem::ForSelfAndChildren(bool withChildren, Action action) {

@@ -34,6 +34,7 @@ struct Particle {
 
 class ParticleSystem final : public Component {
  public:
+  static constexpr int kDefaultMaxParticles = 1000;
   struct MainModule {
     float duration = 5.0f;
     bool loop = true;
@@ -42,7 +43,7 @@ class ParticleSystem final : public Component {
     float startSize = 1.0f;
     Color startColor = Color::white;
     float simulationSpeed = 1.0f;
-    int maxParticles = 1000;
+    int maxParticles = kDefaultMaxParticles;
     bool playOnAwake = true;
     ParticleSystemStopAction stopAction = ParticleSystemStopAction::None;
   };
@@ -52,8 +53,9 @@ class ParticleSystem final : public Component {
   };
 
   // Room for maxParticles is made here, so a system first played mid-race (an inactive effect
-  // object) allocates nothing.
-  ParticleSystem();
+  // object) allocates nothing. A burst of a few particles passes its cap, so it does not hold the
+  // default's room (56 KB).
+  explicit ParticleSystem(int maxParticles = kDefaultMaxParticles);
 
   MainModule& main() { return main_; }
   const MainModule& main() const { return main_; }

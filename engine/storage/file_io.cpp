@@ -1,6 +1,8 @@
 #include "engine/storage/file_io.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <system_error>
@@ -58,6 +60,10 @@ FileRead ReadFileLimited(const std::filesystem::path& file, size_t maxBytes) {
     result.error = ErrnoText();
     return result;
   }
+  // Room for the whole file at once: a level's megabyte of text is neither copied on growing nor
+  // kept in a buffer of twice its size.
+  const uintmax_t size = std::filesystem::file_size(file, code);
+  if (!code) result.bytes.reserve(static_cast<size_t>(std::min<uintmax_t>(size, maxBytes)));
   char buffer[64 * 1024];
   for (;;) {
     const size_t read = std::fread(buffer, 1, sizeof buffer, in);

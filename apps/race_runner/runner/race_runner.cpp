@@ -4,8 +4,10 @@
 #include <memory>
 
 #include "apps/race_runner/runner/racing_line_driver.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/resources/resource_store.h"
 #include "game/data/parameters/ai_car_profile.h"
 #include "game/data/parameters/ai_parameters.h"
 #include "game/data/the.h"
@@ -46,18 +48,25 @@ void DisableAll(engine::GameObject& root) {
 
 // What only a drawn or heard frame needs: the wheel models following their wheels, the engine
 // sound's layer mix and its voices, the per-frame values of the car's paint (motion blur, the
-// baked shadow strip, reflections). None of it feeds back into the race.
+// baked shadow strip, reflections). None of it feeds back into the race. Stopped before the level
+// loads, so the opponents' engine sounds never load their loops, and the loops the player's car
+// loaded go before the level's text is read.
 void StopPresentation(const std::vector<engine::Ref<game::CarActor>>& cars) {
   for (const engine::Ref<game::CarActor>& car : cars) {
     if (!car) continue;
     engine::GameObject& root = car->gameObject();
     DisableAll<sdk::WheelVisual>(root);
     DisableAll<game::LayeredEngineSoundCarController>(root);
-    DisableAll<sdk::EngineSound>(root);
     DisableAll<game::MotionBlurDisabled>(root);
     DisableAll<game::CarShadowMapCoordinatesCalculator>(root);
     DisableAll<game::CarReflectionMatrixRotator>(root);
+    for (sdk::EngineSound* sound : root.GetComponentsInChildren<sdk::EngineSound>(true)) {
+      sound->SetEnabled(false);
+      for (const engine::Ref<engine::AudioSource>& voice : sound->voices())
+        if (engine::AudioSource* source = voice.get()) source->SetClip(nullptr);
+    }
   }
+  engine::ResourceStore::Current().UnloadUnusedAssets();
 }
 
 // The name of the opponent's profile asset ("Aggressive"), looked up among the tuning's profiles.
@@ -138,6 +147,7 @@ RaceResult RaceRunner::Run(const RaceSettings& settings) {
   tuning::TuningHarness harness;
   std::vector<engine::Ref<game::CarActor>>& cars = game::RaceCars::All();
   if (settings.carCount > 1) AddOpponents(cars, opponents_, settings.carCount - 1);
+  if (!settings.presentation) StopPresentation(cars);
   auto indexOf = [&cars](const game::CarActor* car) {
     for (size_t i = 0; i < cars.size(); ++i) {
       if (cars[i].get() == car) return static_cast<int>(i);
@@ -181,7 +191,8 @@ RaceResult RaceRunner::Run(const RaceSettings& settings) {
     } else {
       racingLine = std::make_unique<RacingLineDriver>(harness.Car());
     }
-    if (!settings.presentation) StopPresentation(cars);
+    // As the game does once a level is set up: the level's template and what only its load used go.
+    engine::ResourceStore::Current().UnloadUnusedAssets();
     race = std::make_unique<game::RaceStart>(cars, result.lapsNumber);
     observer = std::make_unique<RaceObserver>(cars, race->standings(), startTime);
     race->Go();

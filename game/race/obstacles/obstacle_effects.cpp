@@ -42,9 +42,9 @@ constexpr float kSprayLean = 40.0f;  // degrees from the vertical
 engine::ParticleSystem& AddSpray(engine::GameObject& parent, const engine::Quaternion& localRotation, const EffectLook& look) {
   engine::GameObject* spray = engine::GameObject::Create("Particles", &parent.transform());
   spray->transform().SetLocalRotation(localRotation);
-  auto* system = spray->AddComponent<engine::ParticleSystem>();
-  engine::ParticleSystem::MainModule& main = system->main();
   const int particles = engine::Mathf::Max(1, look.particles / kSprays);
+  auto* system = spray->AddComponent<engine::ParticleSystem>(particles);
+  engine::ParticleSystem::MainModule& main = system->main();
   main.loop = false;
   main.playOnAwake = false;
   main.duration = look.burst;
@@ -52,7 +52,6 @@ engine::ParticleSystem& AddSpray(engine::GameObject& parent, const engine::Quate
   main.startSpeed = look.speed;
   main.startSize = look.size;
   main.startColor = look.color;
-  main.maxParticles = particles;
   system->emission().rateOverTime = static_cast<float>(particles) / look.burst;
   system->SetMaterial(ParticleMaterial(look.shape));
   return *system;

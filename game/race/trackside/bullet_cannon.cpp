@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/layers.h"
+#include "framework/vfx/base_vfx.h"
 #include "game/race/trackside/set_piece_template.h"
 
 namespace game {
@@ -31,7 +32,13 @@ void BulletCannon::FixedUpdate() {
 
 void BulletCannon::OnCollisionEnter(const engine::Collision& collision) {
   if (!engine::LayerMask::Contains(TargetLayers(), collision.layer())) return;
-  if (boomTemplate != nullptr) boomTemplate->Instantiate(transform().position(), engine::Quaternion::identity, nullptr);
+  if (engine::GameObject* burst = boomTemplate != nullptr
+                                      ? boomTemplate->Instantiate(transform().position(), engine::Quaternion::identity, nullptr)
+                                      : nullptr) {
+    // An effect waits for its play; and a cannon fires all race long, so each burst goes once over.
+    if (auto* effect = burst->GetComponent<framework::BaseVFX>()) effect->Play(nullptr);
+    engine::Destroy(burst, kBurstLifetime);
+  }
   engine::Destroy(&gameObject());
 }
 

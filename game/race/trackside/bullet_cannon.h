@@ -14,11 +14,12 @@ namespace game {
 class BulletCannon final : public engine::Component, public engine::PhysicsListener {
  public:
   static constexpr float kSpeed = 155.0f;  // m/s
+  static constexpr float kBurstLifetime = 3.0f;  // s, longer than any effect's particles live
 
   engine::Ref<engine::Transform> targetPosition;
   // Taken from the own object when none is set.
   engine::Ref<engine::Rigidbody> bulletRb;
-  // Resource path of the burst's template.
+  // Resource path of the burst's template; an effect is played, and any burst goes after kBurstLifetime.
   std::string boom;
 
   // The layers a shot bursts on.

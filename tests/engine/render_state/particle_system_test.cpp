@@ -131,4 +131,17 @@ TEST_F(ParticleSystemTest, FirstPlayOfAnEffectMadeInactiveAllocatesNothing) {
   EXPECT_EQ(40, system.particleCount());
 }
 
+// A burst of a few particles is made with its cap: it plays up to it heap-free from the start.
+TEST_F(ParticleSystemTest, ASystemMadeWithACapHoldsRoomForItFromTheStart) {
+  auto* system = engine::GameObject::Create("Burst")->AddComponent<ParticleSystem>(8);
+  system->main().startLifetime = 1.0f;
+  system->emission().rateOverTime = 10.0f;
+  EXPECT_EQ(8, system->main().maxParticles);
+  const int64_t before = test::AllocationCount();
+  Frames(10, kStep);
+  EXPECT_EQ(0, test::AllocationCount() - before);
+  EXPECT_EQ(8, system->particleCount());
+  EXPECT_EQ(0, engine::GameObject::Create("Empty")->AddComponent<ParticleSystem>(-1)->particleCount());
+}
+
 }  // namespace

@@ -12,8 +12,10 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
 #include "engine/resources/resource_store.h"
 #include "engine/resources/template.h"
+#include "framework/vfx/particles_vfx.h"
 #include "game/race/trackside/bullet_cannon.h"
 #include "game/race/trackside/destroy_by_collide.h"
 #include "game/race/trackside/master_cannon.h"
@@ -43,6 +45,24 @@ class SetPiecesTest : public test::FrameworkTest {
     object->transform().SetPosition(position);
     return *object;
   }
+  // A wall on `layer` 10 m ahead, deeper than a shot's step (3.1 m), so a test reads the layer rule
+  // alone; and a shot at the origin flying at it, bursting into `boom`.
+  GameObject& WallAhead(const char* layer) {
+    GameObject& wall = At(layer, {0.0f, 0.0f, 10.0f});
+    wall.SetLayer(engine::LayerMask::NameToLayer(layer));
+    wall.AddComponent<engine::BoxCollider>()->SetSize({10.0f, 10.0f, 8.0f});
+    return wall;
+  }
+  GameObject& ShotAhead(const char* boom) {
+    GameObject& shot = At("Shot", {0.0f, 0.0f, 0.0f});
+    shot.SetLayer(engine::LayerMask::NameToLayer("CannonBullet"));
+    shot.AddComponent<engine::Rigidbody>();
+    shot.AddComponent<engine::SphereCollider>()->SetRadius(0.2f);
+    auto* bullet = shot.AddComponent<game::BulletCannon>();
+    bullet->boom = boom;
+    bullet->targetPosition = &At("Aim", {0.0f, 0.0f, 100.0f}).transform();
+    return shot;
+  }
 
   test::AssetFolder assets;
 };
@@ -67,18 +87,8 @@ TEST_F(SetPiecesTest, AShotBurstsOnTheRoadOrACarAndFliesThroughTheRest) {
   int booms = 0;
   engine::Template::RegisterBuilder("Test/Boom", [&booms](GameObject&) { ++booms; });
   auto shoot = [this](const char* layer) {
-    // Deeper than a shot's step (3.1 m), so the test reads the layer rule alone.
-    GameObject& wall = At(layer, {0.0f, 0.0f, 10.0f});
-    wall.SetLayer(engine::LayerMask::NameToLayer(layer));
-    wall.AddComponent<engine::BoxCollider>()->SetSize({10.0f, 10.0f, 8.0f});
-    GameObject& shot = At("Shot", {0.0f, 0.0f, 0.0f});
-    shot.SetLayer(engine::LayerMask::NameToLayer("CannonBullet"));
-    shot.AddComponent<engine::Rigidbody>();
-    shot.AddComponent<engine::SphereCollider>()->SetRadius(0.2f);
-    auto* bullet = shot.AddComponent<game::BulletCannon>();
-    bullet->boom = "Test/Boom";
-    bullet->targetPosition = &At("Aim", {0.0f, 0.0f, 100.0f}).transform();
-    engine::Ref<GameObject> alive = &shot;
+    GameObject& wall = WallAhead(layer);
+    engine::Ref<GameObject> alive = &ShotAhead("Test/Boom");
     for (int i = 0; i < 10 && alive != nullptr; ++i) Step();
     const bool burst = alive == nullptr;
     engine::Destroy(&wall);
@@ -90,6 +100,33 @@ TEST_F(SetPiecesTest, AShotBurstsOnTheRoadOrACarAndFliesThroughTheRest) {
   EXPECT_TRUE(shoot("Car"));
   EXPECT_FALSE(shoot("Default"));
   EXPECT_EQ(booms, 2);
+}
+
+// A cannon fires all race long: each burst shows its effect, then goes.
+TEST_F(SetPiecesTest, AShotsBurstPlaysItsEffectAndGoesOnceOver) {
+  engine::Ref<GameObject> burst;
+  engine::Template::RegisterBuilder("Test/Burst", [&burst](GameObject& root) {
+    auto* spray = GameObject::Create("Spray", &root.transform())->AddComponent<engine::ParticleSystem>();
+    spray->main().playOnAwake = false;
+    spray->main().loop = false;
+    spray->main().duration = 0.1f;
+    spray->main().startLifetime = 0.3f;
+    spray->emission().rateOverTime = 100.0f;
+    root.AddComponent<framework::ParticlesVFX>()->m_ParticleSystem = spray;
+    burst = &root;
+  });
+  WallAhead("Road");
+  ShotAhead("Test/Burst");
+  for (int i = 0; i < 10 && burst == nullptr; ++i) Step();
+  ASSERT_NE(nullptr, burst);
+  Step();
+  auto* spray = burst->GetComponentInChildren<engine::ParticleSystem>(true);
+  ASSERT_NE(nullptr, spray);
+  EXPECT_TRUE(spray->isPlaying());
+  EXPECT_GT(spray->particleCount(), 0);
+  const int steps = static_cast<int>(std::ceil(game::BulletCannon::kBurstLifetime / engine::Time::fixedDeltaTime())) + 2;
+  for (int i = 0; i < steps; ++i) Step();
+  EXPECT_EQ(nullptr, burst);
 }
 
 TEST_F(SetPiecesTest, ACannonFiresWhileItsAimIsInRangeAndStopsWhenTheAimIsGone) {
