@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "apps/benchmarks/race/allocation_probe.h"
+#include "tests/support/allocations/race_allocation_probe.h"
 #include "apps/benchmarks/race/race_statistics.h"
 #include "apps/benchmarks/support/one_core.h"
 #include "apps/race_runner/runner/bot_opponents.h"
@@ -61,7 +61,7 @@ double PeakResidentMegabytes() {
 
 // One race in a fresh engine, as the headless runner does; adds its figures. False when the level did not load.
 bool RunRace(const race_runner::RaceSettings& settings, race_benchmark::Figures& figures, int& laps) {
-  race_benchmark::AllocationProbe probe;
+  test::AllocationProbe probe;
   bool loaded = false;
   {
     engine::Engine engine;
@@ -183,7 +183,7 @@ int main(int argc, char** argv) {
               "to the first finish)\n\n",
               total.playersFinished, total.races, static_cast<long long>(total.allocations),
               static_cast<long long>(total.physicsSteps),
-              race_benchmark::AllocationProbe::WarmUpSeconds);
+              test::AllocationProbe::WarmUpSeconds);
   const race_benchmark::Figures& sweep = playerTotals[0];
   const race_benchmark::Figures& line = playerTotals[1];
   PrintGoal("race seconds per wall second (whole process)", Number("%.1f", total.RaceSecondsPerWallSecond()), ">= 200",

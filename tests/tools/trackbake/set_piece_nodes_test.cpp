@@ -134,7 +134,9 @@ TEST(SetPieceNodesTest, EachKindBakesItsWiredPartsWithTheRunningPartsSwitchedOff
     ASSERT_NE(nullptr, ComponentOf(*ice, "ObstacleBounds")) << "the opponents steer round it";
     const engine::Json* range = Named(pieces, "LauncherRange_1");
     ASSERT_NE(nullptr, range);
-    EXPECT_FALSE(range->at("active").get<bool>());
+    // Woken by its component: its trigger stays in the world.
+    EXPECT_FALSE(range->contains("active"));
+    EXPECT_FALSE(ComponentOf(*range, "PenetratorMaster")->at("enabled").get<bool>());
     const engine::Json& master = ComponentOf(*range, "PenetratorMaster")->at("fields");
     EXPECT_EQ("Ice", master.at("targetName"));
     EXPECT_EQ(master.at("Charges").get<int>(), static_cast<int>(master.at("Rocket").size()));
