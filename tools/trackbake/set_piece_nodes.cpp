@@ -384,7 +384,7 @@ engine::Json SetPiecesNode(const TrackDescription& description, const game::Road
       case Kind::Blast: AddBlast(spot, map, HalfWidth(description, piece.at) * 2.0f, children); break;
     }
   }
-  node["components"] = engine::Json::array({PoolsComponent(cannons, magnets)});
+  if (cannons + magnets > 0) node["components"] = engine::Json::array({PoolsComponent(cannons, magnets)});
   node["children"] = std::move(children);
   return node;
 }
