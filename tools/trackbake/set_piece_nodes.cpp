@@ -77,8 +77,13 @@ engine::Json BodyComponent(const game::SetPieceBodyShape& shape) {
   return Component("SetPieceBody", std::move(fields));
 }
 
-// What goes mid-race is parked rather than destroyed: taking a body out of the world allocates.
-engine::Json Parked() { return Component("PooledSetPiece", engine::Json::object()); }
+// What goes mid-race is parked rather than destroyed, and what shows mid-race waits parked: taking a
+// body out of the world, or making one, allocates.
+engine::Json Parked(bool startParked = false) {
+  engine::Json fields = engine::Json::object();
+  if (startParked) fields["startParked"] = true;
+  return Component("PooledSetPiece", std::move(fields));
+}
 
 engine::Json LookChild(const std::string& name, Vector3 position, ObstacleShape shape, Vector3 size, engine::Color color) {
   engine::Json node = Pose(Node(name), position, engine::Quaternion::identity);
@@ -281,7 +286,6 @@ void AddBlast(const Spot& spot, const game::RoadSlicesMap& map, float roadWidth,
 
   engine::Json thrown = PlacedNode(engine::Format("BlastThrown_{0}", spot.index), map, spot.at + kDrumAhead, spot.edge, 0.1f);
   thrown["id"] = prefix + "_thrown";
-  thrown["active"] = false;
   thrown["layer"] = "Obstacle";
   game::SetPieceBodyShape thrownBody;
   thrownBody.size = kDrumSize;
@@ -293,7 +297,7 @@ void AddBlast(const Spot& spot, const game::RoadSlicesMap& map, float roadWidth,
   vanish["collider_tagname"] = "Untagged";
   vanish["Delay"] = Number(4.0f);
   thrown["components"] = engine::Json::array({BodyComponent(thrownBody), Component("Destroy_by_Collide", std::move(vanish)),
-                                              Look(ObstacleShape::Barrel, kDrumSize, drumColor), Parked()});
+                                              Look(ObstacleShape::Barrel, kDrumSize, drumColor), Parked(true)});
   engine::Json debris = engine::Json::array();
   for (int d = 0; d < kDebris; ++d) {
     const float spread = static_cast<float>(d) - (kDebris - 1) * 0.5f;
@@ -306,7 +310,7 @@ void AddBlast(const Spot& spot, const game::RoadSlicesMap& map, float roadWidth,
     pieceBody.mass = 4.0f;
     pieceBody.velocity = {-spot.side * (5.0f + static_cast<float>(d)), 9.0f, spread * 2.5f};
     piece["components"] = engine::Json::array({BodyComponent(pieceBody), Component("Parent_Nullifier", engine::Json::object()),
-                                               Look(ObstacleShape::Box, pieceBody.size, {0.25f, 0.22f, 0.2f, 1.0f}), Parked()});
+                                               Look(ObstacleShape::Box, pieceBody.size, {0.25f, 0.22f, 0.2f, 1.0f}), Parked(true)});
     debris.push_back(std::move(piece));
   }
   thrown["children"] = std::move(debris);

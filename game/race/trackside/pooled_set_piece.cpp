@@ -2,6 +2,7 @@
 
 #include "engine/core/transform.h"
 #include "engine/physics/collider.h"
+#include "game/race/trackside/set_piece_body.h"
 #include "game/race/trackside/set_piece_pools.h"
 
 namespace game {
@@ -14,7 +15,12 @@ bool IsPhysics(const engine::Component& component) {
 
 }  // namespace
 
-void PooledSetPiece::OnCreate() { Gather(gameObject()); }
+void PooledSetPiece::OnCreate() {
+  Gather(gameObject());
+  homePosition = transform().localPosition();
+  homeRotation = transform().localRotation();
+  if (startParked) Park();
+}
 
 void PooledSetPiece::Gather(engine::GameObject& object) {
   for (const auto& owned : object.components()) {
@@ -69,6 +75,27 @@ void PooledSetPiece::Unpark(const engine::Vector3& position, const engine::Quate
   isParked = false;
 }
 
+void PooledSetPiece::Show() {
+  if (!isParked) return;
+  const engine::Transform* parent = transform().parent();
+  Unpark(parent != nullptr ? parent->TransformPoint(homePosition) : homePosition,
+         parent != nullptr ? parent->rotation() * homeRotation : homeRotation);
+  if (const auto* built = GetComponent<SetPieceBody>())
+    if (auto* body = GetComponent<engine::Rigidbody>(); body != nullptr && !body->isKinematic())
+      body->SetVelocity(built->shape.StartVelocity(transform()));
+  ShowParkedBelow(gameObject());
+}
+
+void PooledSetPiece::ShowParkedBelow(engine::GameObject& object) {
+  for (engine::Transform* child : object.transform().children()) {
+    if (auto* below = child->gameObject().GetComponent<PooledSetPiece>()) {
+      if (below->startParked) below->Show();
+      continue;
+    }
+    ShowParkedBelow(child->gameObject());
+  }
+}
+
 void PooledSetPiece::Retire(float delay) {
   if (isParked) return;
   CancelInvoke("Park");
@@ -80,6 +107,14 @@ void PooledSetPiece::Retire(float delay) {
 }
 
 void PooledSetPiece::OnDestroy() { SetPiecePools::ForgetDestroyed(); }
+
+void ShowSetPieceObject(engine::GameObject& object) {
+  if (auto* pooled = object.GetComponent<PooledSetPiece>(); pooled != nullptr && pooled->CanBeUsed()) {
+    pooled->Show();
+    return;
+  }
+  object.SetActive(true);
+}
 
 void RetireSetPieceObject(engine::GameObject& object, float delay) {
   if (auto* pooled = object.GetComponent<PooledSetPiece>()) {

@@ -4,7 +4,8 @@
 // in the pool keeps its object and its physics: its bodies wait kinematic far below the level and
 // everything else on it is switched off. It is free while parked. The level's parts that go
 // mid-race (rockets, the ice block, debris) carry it too and are parked for good rather than
-// destroyed. It stands after the components that build its bodies.
+// destroyed; what the level shows later (a thrown drum) starts parked and is shown in place. It
+// stands after the components that build its bodies.
 #include <vector>
 
 #include "engine/core/component.h"
@@ -22,6 +23,9 @@ class PooledSetPiece final : public engine::Component, public framework::IPoolOb
   // Below any road; parked bodies are kinematic, so they never meet one another.
   static constexpr engine::Vector3 kParkingDrop{0.0f, -1000.0f, 0.0f};
 
+  // Parked from the level's load until shown (ShowSetPieceObject).
+  bool startParked = false;
+
   // Called once by the pool: parks the new copy.
   void Init() override { Park(); }
   bool CanBeUsed() const override { return isParked; }
@@ -32,6 +36,14 @@ class PooledSetPiece final : public engine::Component, public framework::IPoolOb
   void Retire(float delay);
   // Registered by name for the delayed call.
   void Park();
+  // Out of the pool where the level placed it, with its body's starting speed, and so are the
+  // parts below it that started parked.
+  void Show();
+
+  template <class V>
+  void visit(V& v) {
+    v("startParked", startParked);
+  }
 
  protected:
   // Notes what it switches and which bodies it parks.
@@ -48,12 +60,18 @@ class PooledSetPiece final : public engine::Component, public framework::IPoolOb
     engine::Ref<engine::Rigidbody> rigidbody;
     bool isKinematic;
   };
+  void ShowParkedBelow(engine::GameObject& object);
+
   std::vector<engine::Ref<engine::Component>> parts;
+  engine::Vector3 homePosition;  // in the parent's space, as the level placed it
+  engine::Quaternion homeRotation;
   std::vector<Body> bodies;
   bool isParked = false;
 };
 
 // Parks `object` in its pool when a set-piece pool made it, else destroys it; `delay` s from now.
 void RetireSetPieceObject(engine::GameObject& object, float delay = 0.0f);
+// Shows a parked `object` where the level placed it, else switches it on.
+void ShowSetPieceObject(engine::GameObject& object);
 
 }  // namespace game

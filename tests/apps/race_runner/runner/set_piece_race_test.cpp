@@ -61,6 +61,10 @@ Acted ExpectEverySetPieceActed() {
       ++seen.blasts;
       EXPECT_FALSE(object->activeSelf()) << "the first car through the fuse threw it";
     }
+    // The thrown drum was shown: its debris fell apart from it.
+    if (name.starts_with("Debris_")) {
+      EXPECT_EQ(object->transform().parent(), nullptr);
+    }
   }
   return seen;
 }

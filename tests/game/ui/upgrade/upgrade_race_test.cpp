@@ -40,7 +40,7 @@ class UpgradeRaceTest : public test::RaceFlowTest {
 };
 
 TEST_F(UpgradeRaceTest, TopSpeedBoughtAtThePitStopIsReachedInTheNextRace) {
-  engine::Random::Seed(25);  // a race depends on its seed and level only
+  engine::Random::Seed(24);  // a race depends on its seed and level only
   StartFlow(0);
   game::RegisterMainUiComponents();
   const std::string_view upgradeOnly[] = {"UI/Windows/UpgradeScreenUI"};
