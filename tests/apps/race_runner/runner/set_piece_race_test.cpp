@@ -128,8 +128,8 @@ TEST_P(SetPieceRaceAllocationTest, NothingIsAllocatedWhileTheSetPiecesAct) {
   EXPECT_EQ(seen.cannons, 1);
 }
 
-// A cannon and a launcher; a cannon and a magnet.
-INSTANTIATE_TEST_SUITE_P(Levels, SetPieceRaceAllocationTest, ::testing::Values("Level_02", "Level_06"),
+// A cannon and a launcher; a cannon and a magnet; one of each with a blast.
+INSTANTIATE_TEST_SUITE_P(Levels, SetPieceRaceAllocationTest, ::testing::Values("Level_02", "Level_06", "Level_05"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace
