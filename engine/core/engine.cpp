@@ -12,11 +12,16 @@ namespace engine {
 namespace {
 Engine* g_current = nullptr;
 constexpr double kStepEpsilon = 1e-7;
+constexpr size_t kPendingReserved = 256;
 }  // namespace
 
 Engine::Engine() : previous_(g_current) {
   g_current = this;
   activeScene_ = &CreateScene("Untitled");
+  // Room for the delayed calls and destroys a level keeps pending, so that one made during play
+  // allocates nothing.
+  invocations_.reserve(kPendingReserved);
+  delayedDestroys_.reserve(kPendingReserved);
 }
 
 Engine::~Engine() {
@@ -577,10 +582,13 @@ void Engine::RunInvocations() {
     if (!entry.owner->gameObject().activeInHierarchy()) continue;  // waits until its object is active again
     Component* owner = entry.owner;
     std::string operation = entry.operation;
-    if (entry.repeatRate > 0.0f)
+    if (entry.repeatRate > 0.0f) {
       entry.due += entry.repeatRate;
-    else
+      // Periods missed while its object was switched off are dropped, not made up one a frame.
+      if (entry.due + kStepEpsilon < time_.time) entry.due = time_.time + entry.repeatRate;
+    } else {
       entry.cancelled = true;
+    }
     const ComponentType::Call* call = ComponentRegistry::Of(*owner)->FindOperation(operation);
     Guard(*owner, operation.c_str(), [&] { (*call)(*owner); });
   }

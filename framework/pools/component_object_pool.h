@@ -44,6 +44,11 @@ class ComponentObjectPool {
     for (size_t i = 0; i < objectsList_.size(); ++i) function(*objectsList_[i]);
   }
 
+  // Drops the objects that have been destroyed since, so none of them is handed out.
+  void ForgetDestroyed() {
+    std::erase_if(objectsList_, [](const engine::Ref<T>& object) { return object == nullptr; });
+  }
+
   // Forgets the objects; they are neither stopped nor destroyed.
   void Clear() { objectsList_.clear(); }
 

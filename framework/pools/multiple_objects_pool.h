@@ -45,6 +45,12 @@ class MultipleObjectsPool {
     return pool != nullptr ? pool->GetObjectFromPool() : nullptr;
   }
 
+  bool HasPool(std::string_view name) const { return Find(name) != nullptr; }
+
+  void ForgetDestroyed() {
+    for (auto& [name, pool] : objectsPoolsMap) pool->ForgetDestroyed();
+  }
+
   std::vector<engine::Ref<T>> GetAllObjectsInPool() const {
     std::vector<engine::Ref<T>> all;
     for (const auto& [name, pool] : objectsPoolsMap)

@@ -20,6 +20,9 @@ class ObjectPoolManager : public engine::Component {
 
   virtual void Init() { objectsPool = std::make_unique<MultipleObjectsPool<TData, T>>(objectsInPoolData, nullptr); }
 
+  // The live instance, or null.
+  static TManager* Current() { return instance.get(); }
+
   // Null while there is no live instance or its pools are not built.
   static T* GetObjectByName(std::string_view objectName) {
     TManager* manager = instance.get();

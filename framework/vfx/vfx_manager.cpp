@@ -6,6 +6,7 @@
 #include "engine/resources/resource_store.h"
 #include "engine/resources/template.h"
 #include "engine/resources/template_fields.h"
+#include "framework/update/update_layer_extensions.h"
 #include "framework/utils/static_instances.h"
 #include "framework/vfx/base_animation_vfx.h"
 #include "framework/vfx/particle_system_auto_destroyer.h"
@@ -35,6 +36,8 @@ void VFXManager::Create(IUpdater& updateSystem) {
   StaticInstances::OnCreated([] { s_Instance.reset(); });
 }
 
+void VFXManager::CreateOnEffectsLayer() { Create(GetUpdater(EUpdateLayer::Effects)); }
+
 VFXManager::VFXManager(IUpdater& updater) : updateSystem(updater), root_(CreateRoot()) {}
 
 VFXManager::~VFXManager() = default;
@@ -50,26 +53,34 @@ IVFXStopHandler* VFXManager::PlayEffect(std::string_view effectName, const engin
 }
 
 BaseVFX* VFXManager::GetEffectInstance(std::string_view effectPrefabName) {
-  if (missingEffects_.find(effectPrefabName) != missingEffects_.end()) return nullptr;
-  auto found = effectsPool.find(effectPrefabName);
-  if (found == effectsPool.end()) {
-    std::string path = engine::Format(EffectsResourceFolderFormat, effectPrefabName);
-    engine::TemplateHandle prefab = engine::ResourceStore::Current().Load<engine::Template>(path);
-    if (!prefab || root_.get() == nullptr) {
-      engine::Log::Error(engine::Format("Effect \"{0}\" could not be loaded; it plays as nothing.", path));
-      missingEffects_.emplace(effectPrefabName);
-      return nullptr;
-    }
-    ObjectTemplate objectTemplate{path, [prefab](engine::Transform* parent) { return prefab->Instantiate(parent); }};
-    auto pool = std::make_unique<Pool>(std::move(objectTemplate), &root_->transform(), 1);
-    if (pool->objectsList().front().get() == nullptr) {
-      engine::Log::Error(engine::Format("Effect \"{0}\" has no effect component; it plays as nothing.", path));
-      missingEffects_.emplace(effectPrefabName);
-      return nullptr;
-    }
-    found = effectsPool.emplace(std::string(effectPrefabName), std::move(pool)).first;
+  Pool* pool = FindOrMakePool(effectPrefabName);
+  return pool != nullptr ? pool->GetObjectFromPool() : nullptr;
+}
+
+void VFXManager::Preload(std::string_view effectName, int count) {
+  Pool* pool = FindOrMakePool(effectName);
+  while (pool != nullptr && pool->count() < count) pool->CreateNewObject();
+}
+
+VFXManager::Pool* VFXManager::FindOrMakePool(std::string_view effectName) {
+  if (missingEffects_.find(effectName) != missingEffects_.end()) return nullptr;
+  auto found = effectsPool.find(effectName);
+  if (found != effectsPool.end()) return found->second.get();
+  std::string path = engine::Format(EffectsResourceFolderFormat, effectName);
+  engine::TemplateHandle prefab = engine::ResourceStore::Current().Load<engine::Template>(path);
+  if (!prefab || root_.get() == nullptr) {
+    engine::Log::Error(engine::Format("Effect \"{0}\" could not be loaded; it plays as nothing.", path));
+    missingEffects_.emplace(effectName);
+    return nullptr;
   }
-  return found->second->GetObjectFromPool();
+  ObjectTemplate objectTemplate{path, [prefab](engine::Transform* parent) { return prefab->Instantiate(parent); }};
+  auto pool = std::make_unique<Pool>(std::move(objectTemplate), &root_->transform(), 1);
+  if (pool->objectsList().front().get() == nullptr) {
+    engine::Log::Error(engine::Format("Effect \"{0}\" has no effect component; it plays as nothing.", path));
+    missingEffects_.emplace(effectName);
+    return nullptr;
+  }
+  return effectsPool.emplace(std::string(effectName), std::move(pool)).first->second.get();
 }
 
 int VFXManager::InstanceCount(std::string_view effectName) const {

@@ -24,6 +24,8 @@ class VFXManager {
 
   // Keeps the first manager when called again. Start-up passes the Effects layer.
   static void Create(IUpdater& updateSystem);
+  // The game's manager, on the Effects layer: start-up and the flow run without it make it alike.
+  static void CreateOnEffectsLayer();
   static VFXManager* Instance() { return s_Instance.get(); }
 
   // Never null: a missing effect answers a handler that does nothing.
@@ -32,6 +34,9 @@ class VFXManager {
                               const std::shared_ptr<const VFXParameters>& parameters = nullptr);
   // The oldest free instance or a new one; null when the template is missing or has no effect.
   BaseVFX* GetEffectInstance(std::string_view effectPrefabName);
+  // Makes the name's pool hold at least `count` instances now, so that plays during a race allocate
+  // nothing; a missing template is logged as a play would log it.
+  void Preload(std::string_view effectName, int count);
 
   // Instances ever made for the name (0 for a name never played or missing).
   int InstanceCount(std::string_view effectName) const;
@@ -48,6 +53,9 @@ class VFXManager {
     size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
   };
   using Pool = ComponentObjectPool<BaseVFX>;
+
+  // Null (logged once) when the template is missing or has no effect.
+  Pool* FindOrMakePool(std::string_view effectName);
 
   IUpdater& updateSystem;  // kept for the effects' layer; the effects tick on engine hooks
   engine::Ref<engine::GameObject> root_;

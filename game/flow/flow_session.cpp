@@ -5,6 +5,7 @@
 #include "framework/update/update_layer_extensions.h"
 #include "framework/update/update_layers_manager.h"
 #include "framework/update/updates_system.h"
+#include "framework/vfx/vfx_manager.h"
 #include "game/data/the.h"
 #include "game/flow/level/level.h"
 #include "game/flow/level/level_changer.h"
@@ -22,6 +23,7 @@ FlowSession::FlowSession(int firstLevelIndex) {
   if (framework::UpdateLayersManager::Instance() == nullptr) framework::UpdateLayersManager::Create(*ticker);
   if (framework::SoundManager::Instance() == nullptr)
     framework::SoundManager::Create(framework::GetUpdater(framework::EUpdateLayer::Sounds));
+  framework::VFXManager::CreateOnEffectsLayer();
   framework::AddToUpdate(framework::EUpdateLayer::Input, &InputController::Instance());
   PlayerProfile::Load();
   PlayerSettings::Load();

@@ -78,7 +78,7 @@ struct Frame {
 
   engine::Json Place(engine::Json node, float at, float lateral, float height = 0.0f) const {
     const game::RoadSliceNative slice = map.EvaluateByDistance(at);
-    const Vector3 world = slice.GetRoadSlicePointByLateralOffset(lateral).position + slice.Normal() * height;
+    const Vector3 world = RoadsidePoint(slice, lateral) + slice.Normal() * height;
     return Pose(std::move(node), toLocal * (world - origin), toLocal * slice.Rotation());
   }
 };
@@ -167,7 +167,7 @@ engine::Json ObstacleNode(const ObstacleKind& kind, const TrackObstacle& obstacl
         engine::Json::array({Look(ObstacleShape::Sign, {1.6f, 1.4f, 0.1f}, {1.0f, 0.8f, 0.0f, 1.0f})});
     sign["components"] = engine::Json::array({Component("AnimatedObstacleWarningObject", engine::Json::object())});
     sign["children"] = engine::Json::array({std::move(post), std::move(plate)});
-    children.push_back(frame.Place(std::move(sign), warnAt + 20.0f, side * (width * 0.5f + 1.5f)));
+    children.push_back(frame.Place(std::move(sign), warnAt + 20.0f, side * (width * 0.5f + kWarningSignOutside)));
     children.push_back(frame.Place(RoadTrigger("WarningTrigger", id, 0, width), warnAt, 0.0f));
     children.push_back(frame.Place(RoadTrigger("ActivationTrigger", id, 1, width), activateAt, 0.0f));
     fields["warningObject"] = signId;
@@ -245,10 +245,16 @@ engine::Json ObstaclesNode(const TrackDescription& description, const game::Road
   return node;
 }
 
+Vector3 RoadsidePoint(const game::RoadSliceNative& slice, float lateral) {
+  const float half = slice.width * 0.5f;
+  const float onRoad = engine::Mathf::Clamp(lateral, -half, half);
+  return slice.GetRoadSlicePointByLateralOffset(onRoad).position + slice.Right() * (lateral - onRoad);
+}
+
 engine::Json StartLightNode(const TrackDescription& description, const game::RoadSlicesMap& map, float trackLength) {
   const float at = engine::Mathf::Min(description.start * trackLength + kStartLightDistance, trackLength - 1.0f);
   const game::RoadSliceNative slice = map.EvaluateByDistance(at);
-  const Vector3 origin = slice.GetRoadSlicePointByLateralOffset(slice.width * 0.5f + 1.5f).position;
+  const Vector3 origin = RoadsidePoint(slice, slice.width * 0.5f + kStartLightOutside);
   engine::Json root = Pose(Node("StartTrafficLight"), origin, slice.Rotation());
   root["id"] = "start_light";
   engine::Json animator = engine::Json::object();

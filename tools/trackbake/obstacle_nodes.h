@@ -17,7 +17,14 @@ inline constexpr float kWarningDistance = 150.0f;
 inline constexpr float kActivationDistance = 90.0f;
 // The start light stands beside the road this far past the start line.
 inline constexpr float kStartLightDistance = 12.0f;
+// How far past the road's edge the start light and the warning signs stand.
+inline constexpr float kStartLightOutside = 1.5f;
+inline constexpr float kWarningSignOutside = 1.5f;
 inline constexpr const char* kStartLightController = "Animations/StartTrafficLight";
+
+// The point `lateral` m from the road's middle on `slice`: on the road its own point, past an edge
+// straight out from that edge (the road's points stop at its edges).
+engine::Vector3 RoadsidePoint(const game::RoadSliceNative& slice, float lateral);
 
 // A part's look as plain data for the game's dressing (its mesh is made when the level loads).
 engine::Json Look(game::ObstacleShape shape, engine::Vector3 size, engine::Color color);

@@ -52,6 +52,10 @@ constexpr float kCrateDropPeriod = 1.2f;
 constexpr float kDrumAhead = 25.0f;
 constexpr Vector3 kDrumSize{1.0f, 1.3f, 1.0f};
 constexpr int kDebris = 4;
+// Copies made for the level's pools when it loads: a shot lives at most 3 s and a cannon fires every
+// 0.8 s; a crate falls for about 1.5 s and stays at most 3 s more, one dropped every 1.2 s.
+constexpr int kShotsPerCannon = 5;
+constexpr int kCratesPerMagnet = 6;
 // A car must fit past a hazard: the widest car and a margin on the free side.
 constexpr float kFreeWidthNeeded = 4.0f;
 
@@ -63,11 +67,7 @@ float HalfWidth(const TrackDescription& description, float at) {
 
 engine::Json PlacedNode(const std::string& name, const game::RoadSlicesMap& map, float at, float lateral, float height) {
   const game::RoadSliceNative slice = map.EvaluateByDistance(at);
-  // The road's points stop at its edges; a machine beyond them stands out along the slice.
-  const float half = slice.width * 0.5f;
-  const float onRoad = engine::Mathf::Clamp(lateral, -half, half);
-  const Vector3 position = slice.GetRoadSlicePointByLateralOffset(onRoad).position + slice.Right() * (lateral - onRoad) +
-                           slice.Normal() * height;
+  const Vector3 position = RoadsidePoint(slice, lateral) + slice.Normal() * height;
   return Pose(Node(name), position, slice.Rotation());
 }
 
@@ -77,14 +77,24 @@ engine::Json BodyComponent(const game::SetPieceBodyShape& shape) {
   return Component("SetPieceBody", std::move(fields));
 }
 
+// What goes mid-race is parked rather than destroyed, and what shows mid-race waits parked: taking a
+// body out of the world, or making one, allocates.
+engine::Json Parked(bool startParked = false) {
+  engine::Json fields = engine::Json::object();
+  if (startParked) fields["startParked"] = true;
+  return Component("PooledSetPiece", std::move(fields));
+}
+
 engine::Json LookChild(const std::string& name, Vector3 position, ObstacleShape shape, Vector3 size, engine::Color color) {
   engine::Json node = Pose(Node(name), position, engine::Quaternion::identity);
   node["components"] = engine::Json::array({Look(shape, size, color)});
   return node;
 }
 
-// Runs `objects` (started switched off) while a car comes near the spot.
-engine::Json WakeSwitch(const std::vector<std::string>& objects) {
+// Runs `objects` and `components` (started switched off) while a car comes near the spot. A part
+// with physics is woken by its components: switching its object would take its bodies out of the
+// world and put them back, which allocates.
+engine::Json WakeSwitch(const std::vector<std::string>& objects, const std::vector<std::string>& components = {}) {
   engine::Json fields = engine::Json::object();
   fields["minDistanceBeforeCarsToBeActive"] = Number(kSetPieceWakeDistance);
   fields["minDistanceBehindCarsToBeActive"] = Number(kSetPieceSleepDistance);
@@ -92,6 +102,9 @@ engine::Json WakeSwitch(const std::vector<std::string>& objects) {
   engine::Json list = engine::Json::array();
   for (const std::string& id : objects) list.push_back(id);
   fields["objectsToToggle"] = std::move(list);
+  engine::Json componentList = engine::Json::array();
+  for (const std::string& id : components) componentList.push_back(id);
+  fields["componentsToToggle"] = std::move(componentList);
   return Component("ObjectOnTrackActiveStateController", std::move(fields));
 }
 
@@ -160,7 +173,8 @@ void AddIceBlock(const Spot& spot, const game::RoadSlicesMap& map, engine::Json&
   bounds["m_IsStatic"] = true;
   bounds["m_IsLethal"] = false;
   ice["components"] = engine::Json::array(
-      {BodyComponent(iceBody), Component("Ice_Kaboomer", std::move(kaboom)), Component("ObstacleBounds", std::move(bounds))});
+      {BodyComponent(iceBody), Component("Ice_Kaboomer", std::move(kaboom)), Component("ObstacleBounds", std::move(bounds)),
+       Parked()});
   engine::Json iceLook = LookChild("Look", {}, ObstacleShape::Box, kIceSize, {0.7f, 0.9f, 1.0f, 0.85f});
   // Blown from below its road side, it flies up and away from the racing line.
   engine::Json blast = Pose(Node("Blast"), {-spot.side * 1.5f, -0.5f, 0.0f}, engine::Quaternion::identity);
@@ -171,7 +185,6 @@ void AddIceBlock(const Spot& spot, const game::RoadSlicesMap& map, engine::Json&
   // The launcher's range covers the ice block; it is switched on while cars come.
   engine::Json range = PlacedNode(engine::Format("LauncherRange_{0}", spot.index), map, spot.at, spot.lateral, 0.0f);
   range["id"] = prefix + "_range";
-  range["active"] = false;
   game::SetPieceBodyShape rangeBody;
   rangeBody.size = {6.0f, 6.0f, 6.0f};
   rangeBody.center = {0.0f, 2.0f, 0.0f};
@@ -183,12 +196,14 @@ void AddIceBlock(const Spot& spot, const game::RoadSlicesMap& map, engine::Json&
   master["Rocket"] = std::move(rockets);
   master["MasterObject"] = prefix + "_launcher";
   master["targetName"] = "Ice";
-  range["components"] = engine::Json::array({BodyComponent(rangeBody), Component("PenetratorMaster", std::move(master))});
+  engine::Json launching = Component("PenetratorMaster", std::move(master), prefix + "_master");
+  launching["enabled"] = false;
+  range["components"] = engine::Json::array({BodyComponent(rangeBody), std::move(launching)});
   out.push_back(std::move(range));
 
   engine::Json launcher = PlacedNode(engine::Format("Launcher_{0}", spot.index), map, spot.at - 10.0f, spot.edge, 0.0f);
   launcher["id"] = prefix + "_launcher";
-  launcher["components"] = engine::Json::array({WakeSwitch({prefix + "_range"})});
+  launcher["components"] = engine::Json::array({WakeSwitch({}, {prefix + "_master"})});
   engine::Json parts = engine::Json::array();
   parts.push_back(LookChild("Post", {}, ObstacleShape::Post, {0.5f, 2.5f, 0.5f}, {0.3f, 0.3f, 0.3f, 1.0f}));
   parts.push_back(LookChild("Pod", {0.0f, 2.5f, 0.0f}, ObstacleShape::Box, {2.0f, 1.2f, 1.4f}, {0.25f, 0.35f, 0.2f, 1.0f}));
@@ -206,7 +221,7 @@ void AddIceBlock(const Spot& spot, const game::RoadSlicesMap& map, engine::Json&
     control["obstacleName"] = iceName;
     rocket["components"] = engine::Json::array(
         {BodyComponent(rocketBody), Component("RocketControl", std::move(control), engine::Format("{0}_rocket_{1}", prefix, r)),
-         Look(ObstacleShape::Box, {0.3f, 0.3f, 1.0f}, {0.9f, 0.9f, 0.85f, 1.0f})});
+         Look(ObstacleShape::Box, {0.3f, 0.3f, 1.0f}, {0.9f, 0.9f, 0.85f, 1.0f}), Parked()});
     parts.push_back(std::move(rocket));
   }
   launcher["children"] = std::move(parts);
@@ -271,7 +286,6 @@ void AddBlast(const Spot& spot, const game::RoadSlicesMap& map, float roadWidth,
 
   engine::Json thrown = PlacedNode(engine::Format("BlastThrown_{0}", spot.index), map, spot.at + kDrumAhead, spot.edge, 0.1f);
   thrown["id"] = prefix + "_thrown";
-  thrown["active"] = false;
   thrown["layer"] = "Obstacle";
   game::SetPieceBodyShape thrownBody;
   thrownBody.size = kDrumSize;
@@ -283,7 +297,7 @@ void AddBlast(const Spot& spot, const game::RoadSlicesMap& map, float roadWidth,
   vanish["collider_tagname"] = "Untagged";
   vanish["Delay"] = Number(4.0f);
   thrown["components"] = engine::Json::array({BodyComponent(thrownBody), Component("Destroy_by_Collide", std::move(vanish)),
-                                              Look(ObstacleShape::Barrel, kDrumSize, drumColor)});
+                                              Look(ObstacleShape::Barrel, kDrumSize, drumColor), Parked(true)});
   engine::Json debris = engine::Json::array();
   for (int d = 0; d < kDebris; ++d) {
     const float spread = static_cast<float>(d) - (kDebris - 1) * 0.5f;
@@ -296,12 +310,30 @@ void AddBlast(const Spot& spot, const game::RoadSlicesMap& map, float roadWidth,
     pieceBody.mass = 4.0f;
     pieceBody.velocity = {-spot.side * (5.0f + static_cast<float>(d)), 9.0f, spread * 2.5f};
     piece["components"] = engine::Json::array({BodyComponent(pieceBody), Component("Parent_Nullifier", engine::Json::object()),
-                                               Look(ObstacleShape::Box, pieceBody.size, {0.25f, 0.22f, 0.2f, 1.0f})});
+                                               Look(ObstacleShape::Box, pieceBody.size, {0.25f, 0.22f, 0.2f, 1.0f}), Parked(true)});
     debris.push_back(std::move(piece));
   }
   thrown["children"] = std::move(debris);
   out.push_back(std::move(thrown));
 }
+
+// What the pieces make mid-race, made when the level loads.
+engine::Json PoolsComponent(int cannons, int magnets) {
+  engine::Json entries = engine::Json::array();
+  auto add = [&entries](const char* path, int count) {
+    if (count == 0) return;
+    engine::Json entry = engine::Json::object();
+    entry["m_Prefab"] = path;
+    entry["m_StartCount"] = count;
+    entries.push_back(std::move(entry));
+  };
+  add(game::kCannonBulletTemplate, cannons * kShotsPerCannon);
+  add(game::kFallingCrateTemplate, magnets * kCratesPerMagnet);
+  engine::Json fields = engine::Json::object();
+  fields["objectsInPoolData"] = std::move(entries);
+  return Component("SetPiecePools", std::move(fields));
+}
+
 
 }  // namespace
 
@@ -334,6 +366,8 @@ void CheckSetPieces(const TrackDescription& description, float trackLength, std:
 engine::Json SetPiecesNode(const TrackDescription& description, const game::RoadSlicesMap& map) {
   engine::Json node = Node("SetPieces");
   engine::Json children = engine::Json::array();
+  int cannons = 0;
+  int magnets = 0;
   for (size_t i = 0; i < description.setPieces.size(); ++i) {
     const TrackSetPiece& piece = description.setPieces[i];
     const SetPieceKind* kind = FindKind(piece.kind);
@@ -342,12 +376,19 @@ engine::Json SetPiecesNode(const TrackDescription& description, const game::Road
     const Spot spot{static_cast<int>(i), piece.at, piece.lateral, side,
                     side * (HalfWidth(description, piece.at) + 4.0f)};
     switch (kind->kind) {
-      case Kind::Cannon: AddCannon(spot, map, children); break;
+      case Kind::Cannon:
+        AddCannon(spot, map, children);
+        ++cannons;
+        break;
       case Kind::IceBlock: AddIceBlock(spot, map, children); break;
-      case Kind::Magnet: AddMagnet(spot, map, children); break;
+      case Kind::Magnet:
+        AddMagnet(spot, map, children);
+        ++magnets;
+        break;
       case Kind::Blast: AddBlast(spot, map, HalfWidth(description, piece.at) * 2.0f, children); break;
     }
   }
+  if (cannons + magnets > 0) node["components"] = engine::Json::array({PoolsComponent(cannons, magnets)});
   node["children"] = std::move(children);
   return node;
 }

@@ -2,11 +2,11 @@
 
 #include <ctime>
 
-#include "apps/benchmarks/race/allocation_probe.h"
 #include "apps/race_runner/runner/bot_opponents.h"
 #include "engine/core/engine.h"
 #include "engine/resources/resource_store.h"
 #include "framework/utils/static_instances.h"
+#include "tests/support/allocations/race_allocation_probe.h"
 
 namespace race_benchmark {
 
@@ -18,7 +18,7 @@ double ProcessCpuSeconds() {
 
 bool RunRace(const race_runner::RaceSettings& settings, Figures& figures, int& laps) {
   const double cpuStart = ProcessCpuSeconds();
-  AllocationProbe probe;
+  test::AllocationProbe probe;
   bool loaded = false;
   {
     engine::Engine engine;

@@ -17,7 +17,6 @@
 #include <string>
 #include <vector>
 
-#include "apps/benchmarks/race/allocation_probe.h"
 #include "apps/benchmarks/race/car_count_scaling.h"
 #include "apps/benchmarks/race/one_race.h"
 #include "apps/benchmarks/race/race_statistics.h"
@@ -165,7 +164,7 @@ int main(int argc, char** argv) {
               "to the first finish)\n\n",
               total.playersFinished, total.races, static_cast<long long>(total.allocations),
               static_cast<long long>(total.physicsSteps),
-              race_benchmark::AllocationProbe::WarmUpSeconds);
+              test::AllocationProbe::WarmUpSeconds);
   const race_benchmark::Figures& sweep = playerTotals[0];
   const race_benchmark::Figures& line = playerTotals[1];
   PrintGoal("race seconds per wall second (whole process)", Number("%.1f", total.RaceSecondsPerWallSecond()), ">= 200",

@@ -49,7 +49,7 @@ void EnterPoint::OnCreate() {
   framework::SoundManager::Create(framework::GetUpdater(EUpdateLayer::Sounds));
   ConnectSoundManagerToSettings();
   ConnectHapticsToSettings();
-  framework::VFXManager::Create(framework::GetUpdater(EUpdateLayer::Effects));
+  framework::VFXManager::CreateOnEffectsLayer();
 
   framework::AddToUpdate(EUpdateLayer::Input, &InputController::Instance());
   framework::AddToUpdate(EUpdateLayer::Common, &framework::TimersManager::EnsureInstanceCreated());

@@ -43,6 +43,9 @@ void Obstacle::OnCreate() {
       break;
   }
   if (engine::GameObject* replacement = replaceObstacleObjectOnInteraction.get()) replacement->SetActive(false);
+  // Its effect is made with the level, so that a hit during the race allocates nothing.
+  if (!VFXOnInteraction.empty())
+    if (framework::VFXManager* effects = framework::VFXManager::Instance()) effects->Preload(VFXOnInteraction, kEffectsReady);
 }
 
 void Obstacle::OnDisable() {

@@ -2,8 +2,8 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/layers.h"
-#include "framework/vfx/base_vfx.h"
-#include "game/race/trackside/set_piece_template.h"
+#include "framework/vfx/vfx_manager.h"
+#include "game/race/trackside/pooled_set_piece.h"
 
 namespace game {
 
@@ -17,10 +17,8 @@ void BulletCannon::OnCreate() {
   // At 155 m/s a shot crosses 3 m in one physics step: without a swept test it would pass through
   // the road.
   if (bulletRb != nullptr) bulletRb->SetCollisionDetectionMode(engine::CollisionDetectionMode::Continuous);
-}
-
-void BulletCannon::Start() {
-  if (!boom.empty()) boomTemplate = LoadSetPieceTemplate(boom, *this);
+  if (framework::VFXManager* effects = framework::VFXManager::Instance(); effects != nullptr && !boom.empty())
+    effects->Preload(boom, kBurstsReady);
 }
 
 void BulletCannon::FixedUpdate() {
@@ -32,14 +30,9 @@ void BulletCannon::FixedUpdate() {
 
 void BulletCannon::OnCollisionEnter(const engine::Collision& collision) {
   if (!engine::LayerMask::Contains(TargetLayers(), collision.layer())) return;
-  if (engine::GameObject* burst = boomTemplate != nullptr
-                                      ? boomTemplate->Instantiate(transform().position(), engine::Quaternion::identity, nullptr)
-                                      : nullptr) {
-    // An effect waits for its play; and a cannon fires all race long, so each burst goes once over.
-    if (auto* effect = burst->GetComponent<framework::BaseVFX>()) effect->Play(nullptr);
-    engine::Destroy(burst, kBurstLifetime);
-  }
-  engine::Destroy(&gameObject());
+  if (framework::VFXManager* effects = framework::VFXManager::Instance(); effects != nullptr && !boom.empty())
+    effects->PlayEffect(boom, transform().position(), engine::Quaternion::identity);
+  RetireSetPieceObject(gameObject());
 }
 
 }  // namespace game

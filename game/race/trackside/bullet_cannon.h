@@ -7,19 +7,20 @@
 #include "engine/core/transform.h"
 #include "engine/physics/physics_types.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/resources/template.h"
 
 namespace game {
 
 class BulletCannon final : public engine::Component, public engine::PhysicsListener {
  public:
   static constexpr float kSpeed = 155.0f;  // m/s
-  static constexpr float kBurstLifetime = 3.0f;  // s, longer than any effect's particles live
+  // Bursts made ready when a shot is made: a cannon fires every second or so and a burst lasts
+  // about as long, and the obstacles' explosions share the effect.
+  static constexpr int kBurstsReady = 4;
 
   engine::Ref<engine::Transform> targetPosition;
   // Taken from the own object when none is set.
   engine::Ref<engine::Rigidbody> bulletRb;
-  // Resource path of the burst's template; an effect is played, and any burst goes after kBurstLifetime.
+  // The burst's effect, played through the effects manager ("VFX/<boom>").
   std::string boom;
 
   // The layers a shot bursts on.
@@ -36,11 +37,7 @@ class BulletCannon final : public engine::Component, public engine::PhysicsListe
 
  protected:
   void OnCreate() override;
-  void Start() override;
   void FixedUpdate() override;
-
- private:
-  engine::TemplateHandle boomTemplate;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/race/trackside/collision_trigger_master.h"
 
 #include "engine/physics/collider.h"
+#include "game/race/trackside/pooled_set_piece.h"
 
 namespace game {
 
@@ -14,7 +15,7 @@ void CollisionTriggerMaster::OnTriggerEnter(engine::Collider& other) {
         TargetExplosionPosition != nullptr ? TargetExplosionPosition->position() : TargetRigidBody->transform().position();
     TargetRigidBody->AddExplosionForce(ExplosionForcePower, centre, ExplosionForcePower, ExplosionForcePower);
   }
-  if (TargetObjectON != nullptr) TargetObjectON->SetActive(true);
+  if (TargetObjectON != nullptr) ShowSetPieceObject(*TargetObjectON);
   if (TargetObjectOFF != nullptr) TargetObjectOFF->SetActive(false);
 }
 

@@ -1,5 +1,7 @@
 #include "game/race/trackside/destroy_by_collide.h"
 
+#include "game/race/trackside/pooled_set_piece.h"
+
 namespace game {
 
 void Destroy_by_Collide::OnCollisionEnter(const engine::Collision& collision) {
@@ -15,11 +17,11 @@ void Destroy_by_Collide::OnCollisionEnter(const engine::Collision& collision) {
 void Destroy_by_Collide::Destroy() {
   if (!Collide) return;
   if (destroySelf) {
-    engine::Destroy(&gameObject());
+    RetireSetPieceObject(gameObject());
     return;
   }
   for (const engine::Ref<engine::GameObject>& object : collisionObjects)
-    if (object != nullptr) engine::Destroy(object.get());
+    if (object != nullptr) RetireSetPieceObject(*object);
 }
 
 }  // namespace game

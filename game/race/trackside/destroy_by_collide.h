@@ -1,6 +1,6 @@
 #pragma once
 // Destroys itself (or what hit it) a moment after a collision with a tagged object, unless another
-// collision came in between.
+// collision came in between. A copy from the level's pools goes back to its pool instead.
 #include <string>
 #include <vector>
 

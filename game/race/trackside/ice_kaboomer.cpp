@@ -1,5 +1,7 @@
 #include "game/race/trackside/ice_kaboomer.h"
 
+#include "game/race/trackside/pooled_set_piece.h"
+
 #include "engine/physics/collider.h"
 
 namespace game {
@@ -16,7 +18,7 @@ void Ice_Kaboomer::OnTriggerEnter(engine::Collider& other) {
   }
   if (delayTime != 0.0f) Invoke("ActivateDelayedObject", delayTime);
   transform().SetParent(nullptr);
-  engine::Destroy(&gameObject(), destroyTimer);
+  RetireSetPieceObject(gameObject(), destroyTimer);
 }
 
 void Ice_Kaboomer::ActivateDelayedObject() {

@@ -4,12 +4,12 @@
 #include "engine/core/log.h"
 #include "engine/core/string_format.h"
 #include "game/race/trackside/bullet_cannon.h"
-#include "game/race/trackside/set_piece_template.h"
+#include "game/race/trackside/set_piece_pools.h"
 
 namespace game {
 
 void MasterCannon::Start() {
-  bulletTemplate = LoadSetPieceTemplate(bullet, *this);
+  hasBulletPool = SetPiecePools::HasPool(bullet, *this);
   if (fireRatePublic <= 0.0f) {
     engine::Log::Error(engine::Format("MasterCannon \"{0}\": fire rate {1} s is not above 0; it does not fire.", name(),
                                       fireRatePublic));
@@ -48,12 +48,13 @@ void MasterCannon::StartFire() {
   }
   if (dotAnim != nullptr) dotAnim->Play();
   if (fireSplash != nullptr) fireSplash->Play();
-  if (bulletTemplate == nullptr || spawnBullet == nullptr) return;
-  engine::GameObject* shot = bulletTemplate->Instantiate(spawnBullet->position(), engine::Quaternion::identity, nullptr);
+  if (!hasBulletPool || spawnBullet == nullptr) return;
+  PooledSetPiece* shot = SetPiecePools::Take(bullet);
   if (shot == nullptr) return;
   ++shotsFired;
   if (auto* bulletCannon = shot->GetComponentInChildren<BulletCannon>(true)) bulletCannon->targetPosition = aimPosition;
-  engine::Destroy(shot, kBulletLifetime);
+  shot->Unpark(spawnBullet->position(), engine::Quaternion::identity);
+  shot->Retire(kBulletLifetime);
 }
 
 }  // namespace game

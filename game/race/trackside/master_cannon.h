@@ -7,7 +7,6 @@
 #include "engine/core/object.h"
 #include "engine/core/transform.h"
 #include "engine/render/particle_system.h"
-#include "engine/resources/template.h"
 
 namespace game {
 
@@ -18,7 +17,7 @@ class MasterCannon final : public engine::Component {
   engine::Ref<engine::Transform> aimPosition;
   engine::Ref<engine::Transform> spawnBullet;
   engine::Ref<engine::Transform> cannonLook;
-  // Resource path of a template holding a BulletCannon.
+  // Resource path of a template holding a BulletCannon, pooled by the level (SetPiecePools).
   std::string bullet;
   float fireRatePublic = 1.0f;
   float fireDistance = 0.0f;
@@ -51,7 +50,7 @@ class MasterCannon final : public engine::Component {
   // With its aim point gone the cannon has nothing to fire at: it stops for good.
   void StopFiring();
 
-  engine::TemplateHandle bulletTemplate;
+  bool hasBulletPool = false;
   int shotsFired = 0;
 };
 

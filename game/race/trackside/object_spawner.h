@@ -1,18 +1,18 @@
 #pragma once
-// Makes a copy of a template under its pivot at a fixed period, the first one period after the start.
+// Takes a copy of a template out of the level's pools at its pivot at a fixed period, the first one
+// period after the start.
 #include <string>
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/transform.h"
-#include "engine/resources/template.h"
 
 namespace game {
 
 class Object_Spawner final : public engine::Component {
  public:
   engine::Ref<engine::Transform> spawnPivot;
-  // Resource path of the template.
+  // Resource path of the template, pooled by the level (SetPiecePools).
   std::string spawnTemplate;
   float timer = 1.0f;  // s
 
@@ -31,7 +31,7 @@ class Object_Spawner final : public engine::Component {
   void Start() override;
 
  private:
-  engine::TemplateHandle template_;
+  bool hasPool = false;
   int spawnedCount = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "game/race/trackside/parent_nullifier.h"
 
+#include "game/race/trackside/pooled_set_piece.h"
+
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/physics/rigidbody.h"
@@ -12,7 +14,7 @@ void Parent_Nullifier::Start() {
     transform().Rotate({0.0f, 1.0f, 0.0f});
     if (auto* body = GetComponent<engine::Rigidbody>()) body->SetVelocity(transform().up() * -kThrowSpeed);
   }
-  engine::Destroy(&gameObject(), kLifetime);
+  RetireSetPieceObject(gameObject(), kLifetime);
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
+#include "game/race/trackside/pooled_set_piece.h"
 
 namespace game {
 namespace {
@@ -30,8 +31,10 @@ void SC_RigidbodyMagnet::OnTriggerEnter(engine::Collider& other) {
     rX = engine::Random::Range(-kMaxSpin, kMaxSpin);
     rY = engine::Random::Range(-kMaxSpin, kMaxSpin);
     m_EulerAngleVelocity = {rX, kYawSpin, rY};
-    engine::Destroy(&body->gameObject(), kCaughtLifetime);
+    RetireSetPieceObject(body->gameObject(), kCaughtLifetime);
     if (ifKinematic && body->isKinematic()) body->SetIsKinematic(false);
+    // The bodies gone since make room for the new one.
+    std::erase_if(caughtRigidbodies, [](const engine::Ref<engine::Rigidbody>& caught) { return caught == nullptr; });
     if (std::find(caughtRigidbodies.begin(), caughtRigidbodies.end(), body) == caughtRigidbodies.end()) {
       caughtRigidbodies.emplace_back(body);
       ++caughtCount;

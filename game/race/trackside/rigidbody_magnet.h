@@ -15,6 +15,8 @@ class SC_RigidbodyMagnet final : public engine::Component, public engine::Physic
   static constexpr float kCaughtLifetime = 2.5f;
   static constexpr float kMaxSpin = 165.0f;  // degrees per second about x and z
   static constexpr float kYawSpin = 255.0f;
+  // Room for the bodies in the field at once, so a catch during a race allocates nothing.
+  static constexpr size_t kCaughtReserved = 8;
 
   float magnetForce = 100.0f;
   engine::Vector3 m_EulerAngleVelocity;  // degrees per second
@@ -38,6 +40,7 @@ class SC_RigidbodyMagnet final : public engine::Component, public engine::Physic
   }
 
  protected:
+  void OnCreate() override { caughtRigidbodies.reserve(kCaughtReserved); }
   void FixedUpdate() override;
 
  private:

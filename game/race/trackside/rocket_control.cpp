@@ -1,5 +1,7 @@
 #include "game/race/trackside/rocket_control.h"
 
+#include "game/race/trackside/pooled_set_piece.h"
+
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
@@ -43,7 +45,7 @@ void RocketControl::Explode() {
     ExplodeFX->gameObject().SetActive(true);
     ExplodeFX->Play();
   }
-  engine::Destroy(&gameObject());
+  RetireSetPieceObject(gameObject());
 }
 
 }  // namespace game

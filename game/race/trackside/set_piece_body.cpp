@@ -1,10 +1,15 @@
 #include "game/race/trackside/set_piece_body.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/transform.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 
 namespace game {
+
+engine::Vector3 SetPieceBodyShape::StartVelocity(const engine::Transform& placed) const {
+  return placed.TransformDirection(velocity);
+}
 
 void SetPieceBodyShape::Build(engine::GameObject& object) const {
   if (body != EBody::None) {
@@ -13,7 +18,7 @@ void SetPieceBodyShape::Build(engine::GameObject& object) const {
     rigidbody->SetUseGravity(useGravity);
     rigidbody->SetIsKinematic(body == EBody::Kinematic);
     if (continuous) rigidbody->SetCollisionDetectionMode(engine::CollisionDetectionMode::Continuous);
-    if (body == EBody::Dynamic) rigidbody->SetVelocity(object.transform().TransformDirection(velocity));
+    if (body == EBody::Dynamic) rigidbody->SetVelocity(StartVelocity(object.transform()));
   }
   if (radius > 0.0f) {
     auto* sphere = object.AddComponent<engine::SphereCollider>();

@@ -8,6 +8,7 @@
 
 namespace engine {
 class GameObject;
+class Transform;
 }
 
 namespace game {
@@ -30,6 +31,8 @@ struct SetPieceBodyShape {
 
   // Adds the body (if any) and the collider to `object`.
   void Build(engine::GameObject& object) const;
+  // `velocity` in world space for a part placed at `placed`.
+  engine::Vector3 StartVelocity(const engine::Transform& placed) const;
 
   template <class V>
   void visit(V& v) {

@@ -11,6 +11,7 @@
 #include "engine/resources/template.h"
 #include "game/race/trackside/bullet_cannon.h"
 #include "game/race/trackside/destroy_by_collide.h"
+#include "game/race/trackside/pooled_set_piece.h"
 #include "game/race/trackside/set_piece_body.h"
 
 namespace game {
@@ -49,8 +50,9 @@ void BuildCannonBullet(engine::GameObject& root) {
   shape.useGravity = false;
   shape.continuous = true;
   shape.Build(root);
-  root.AddComponent<BulletCannon>()->boom = "VFX/Explosion";
+  root.AddComponent<BulletCannon>()->boom = "Explosion";
   AddLook(root, mesh);
+  root.AddComponent<PooledSetPiece>();
 }
 
 void BuildFallingCrate(engine::GameObject& root) {
@@ -69,6 +71,7 @@ void BuildFallingCrate(engine::GameObject& root) {
   vanish->collider_tagname = "Untagged";
   vanish->Delay = kCrateLifetimeAfterLanding;
   AddLook(root, mesh);
+  root.AddComponent<PooledSetPiece>();
 }
 
 }  // namespace

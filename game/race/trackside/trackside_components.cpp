@@ -14,9 +14,11 @@
 #include "game/race/trackside/obstacles_toggler.h"
 #include "game/race/trackside/parent_nullifier.h"
 #include "game/race/trackside/penetrator_master.h"
+#include "game/race/trackside/pooled_set_piece.h"
 #include "game/race/trackside/rigidbody_magnet.h"
 #include "game/race/trackside/rocket_control.h"
 #include "game/race/trackside/set_piece_body.h"
+#include "game/race/trackside/set_piece_pools.h"
 #include "game/race/trackside/set_piece_templates.h"
 #include "game/race/trackside/toggle_objects_by_on_trigger_enter_event.h"
 
@@ -40,6 +42,8 @@ void RegisterTracksideComponents() {
   RegisterTemplateComponent<CollisionTriggerMaster>("CollisionTriggerMaster");
   RegisterTemplateComponent<SC_RigidbodyMagnet>("SC_RigidbodyMagnet");
   RegisterTemplateComponent<Destroy_by_Collide>("Destroy_by_Collide").Operation("Destroy", &Destroy_by_Collide::Destroy);
+  RegisterTemplateComponent<PooledSetPiece>("PooledSetPiece").Operation("Park", &PooledSetPiece::Park);
+  RegisterTemplateComponent<SetPiecePools>("SetPiecePools");
   RegisterTemplateComponent<Object_Spawner>("Object_Spawner").Operation("SpawnObj", &Object_Spawner::SpawnObj);
   RegisterTemplateComponent<Parent_Nullifier>("Parent_Nullifier");
   RegisterTemplateComponent<MaterialOffer>("MaterialOffer");

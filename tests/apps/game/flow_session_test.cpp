@@ -24,7 +24,9 @@
 #include "engine/resources/resource_store.h"
 #include "game/data/catalogues/levels_config.h"
 #include "game/data/the.h"
+#include "framework/vfx/vfx_manager.h"
 #include "game/race/cars/car_actor.h"
+#include "game/race/obstacles/obstacle.h"
 #include "game/race/cars/player_car_actor.h"
 #include "game/race/cars/race_cars.h"
 #include "game/race/input/player_car_controls.h"
@@ -118,6 +120,23 @@ class FlowSessionTest : public test::FrameworkTest {
   std::unique_ptr<game::FlowSession> session;
   bool racing = false;
 };
+
+// The session makes the effects manager as start-up does: the level's obstacles made their effects
+// ready with it, and an effect plays and frees itself.
+TEST_F(FlowSessionTest, EffectsPlayThroughTheGamesEffectsManager) {
+  ASSERT_TRUE(racing);
+  framework::VFXManager* effects = framework::VFXManager::Instance();
+  ASSERT_NE(effects, nullptr);
+  int ready = 0;
+  for (const char* name : {"Explosion", "Sparks", "Smoke", "Debris", "Dust"}) ready += effects->InstanceCount(name);
+  EXPECT_GE(ready, game::Obstacle::kEffectsReady);
+  auto* played = dynamic_cast<framework::BaseVFX*>(effects->PlayEffect("Sparks", {}, engine::Quaternion::identity));
+  ASSERT_NE(played, nullptr);
+  EXPECT_TRUE(played->gameObject().activeSelf());
+  EXPECT_FALSE(played->CanBeUsed());
+  for (int i = 0; i < 120 && !played->CanBeUsed(); ++i) engine.RunFrame(kFrame);
+  EXPECT_TRUE(played->CanBeUsed()) << "its particles are gone within two seconds";
+}
 
 TEST_F(FlowSessionTest, EveryCarWearsFourTyresThatRollAndSteerWithItsWheels) {
   ASSERT_TRUE(racing);

@@ -50,6 +50,22 @@ TEST_F(InvokeTest, RepeatingCallRepeatsUntilCancelled) {
   EXPECT_EQ(siren->blasts, 3);
 }
 
+TEST_F(InvokeTest, ARepeatingCallWaitsWhileItsObjectIsOffAndMakesNothingUp) {
+  siren->InvokeRepeating("Blast", 0.0f, 0.2f);
+  Frame(0.1f);
+  EXPECT_EQ(siren->blasts, 1);
+  siren->gameObject().SetActive(false);
+  Frames(20, 0.1f);  // ten periods off
+  EXPECT_EQ(siren->blasts, 1);
+  siren->gameObject().SetActive(true);
+  Frame(0.1f);  // back: once at once, then every 0.2 s from there
+  EXPECT_EQ(siren->blasts, 2);
+  Frame(0.1f);
+  EXPECT_EQ(siren->blasts, 2);
+  Frames(2, 0.1f);
+  EXPECT_EQ(siren->blasts, 3);
+}
+
 TEST_F(InvokeTest, BaseOperationsAreFoundOnDerivedTypes) {
   auto* loud = GameObject::Create("loud")->AddComponent<LoudSiren>();
   loud->Invoke("Blast", 0.0f);

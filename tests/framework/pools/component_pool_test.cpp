@@ -40,6 +40,17 @@ TEST_F(ComponentPools, InstancesUnderTheParentAndReusesInactiveObjects) {
   EXPECT_EQ(pool.GetObjectFromPool(), first);
 }
 
+TEST_F(ComponentPools, ADestroyedObjectIsForgottenAndNeverHandedOut) {
+  framework::ComponentObjectPool<Effect> pool(EffectTemplate("Spark"), nullptr, 2);
+  Effect* first = pool.objectsList()[0].get();
+  Effect* second = pool.objectsList()[1].get();
+  second->gameObject().SetActive(false);
+  engine::Destroy(&first->gameObject());
+  pool.ForgetDestroyed();
+  ASSERT_EQ(pool.count(), 1);
+  EXPECT_EQ(pool.GetObjectFromPool(), second);
+}
+
 TEST_F(ComponentPools, TemplateWithoutTheComponentStoresNullAndFailsOnUse) {
   ObjectTemplate empty{"Empty", [](engine::Transform* parent) { return GameObject::Create("empty", parent); }};
   framework::ComponentObjectPool<Effect> pool(empty, nullptr, 1);

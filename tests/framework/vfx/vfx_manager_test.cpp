@@ -105,6 +105,23 @@ TEST_F(VFXManagerTest, MissingTemplateIsLoggedOncePerNameAndPlaysAsNothing) {
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 2);
 }
 
+// What a level makes ready before its race: plays up to that many at once make nothing new.
+TEST_F(VFXManagerTest, PreloadMakesInstancesReadyThatPlaysTake) {
+  vfx().Preload("TestSparks", 3);
+  EXPECT_EQ(vfx().InstanceCount("TestSparks"), 3);
+  vfx().Preload("TestSparks", 2);  // at least that many: none more
+  EXPECT_EQ(vfx().InstanceCount("TestSparks"), 3);
+  for (int i = 0; i < 3; ++i) {
+    vfx().PlayEffect("TestSparks", {}, engine::Quaternion::identity);
+    Frames(1, 0.02f);
+  }
+  EXPECT_EQ(vfx().InstanceCount("TestSparks"), 3);
+  log.Clear();
+  vfx().Preload("NoSuchEffect", 2);
+  vfx().PlayEffect("NoSuchEffect", {}, engine::Quaternion::identity);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+}
+
 TEST_F(VFXManagerTest, CreateTwiceKeepsTheFirstManager) {
   framework::VFXManager* first = framework::VFXManager::Instance();
   framework::VFXManager::Create(GetUpdater(framework::EUpdateLayer::Common));

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string_view>
 
 #include "tests/tools/trackbake/bake_test_support.h"
@@ -70,6 +71,28 @@ TEST(ObstacleNodesTest, RollingHazardBakesBodyPathWarningAndTriggersAhead) {
   EXPECT_NEAR(activation->at("position").at("z").get<float>(), -trackbake::kActivationDistance, 1e-2f);
   EXPECT_NE(Child(rolling, "WarningSign"), nullptr);
   EXPECT_NE(Child(rolling, "Path_1"), nullptr);
+}
+
+// The road's point lookup stops at its edges; what stands beside the road stands past them.
+TEST(ObstacleNodesTest, TheWarningSignAndTheStartLightStandPastTheRoadsEdge) {
+  TrackDescription description = Straight();  // 12 m wide along z
+  description.obstacles = {{"Rolling", 500.0f, 5.0f}, {"Rolling", 800.0f, -5.0f}};
+  trackbake::BakeResult baked = trackbake::BakeTrack(description);
+  ASSERT_TRUE(baked.ok());
+  const engine::Json level = trackbake::WriteLevelTemplate(description, baked.slices);
+  const float outside = 6.0f + trackbake::kWarningSignOutside;
+  for (const engine::Json& obstacle : Child(level.at("template"), "Obstacles")->at("children")) {
+    const float obstacleX = obstacle.at("position").at("x").get<float>();
+    EXPECT_NEAR(std::fabs(obstacleX), 5.0f, 1e-3f);
+    const engine::Json* sign = Child(obstacle, "WarningSign");
+    ASSERT_NE(sign, nullptr);
+    // On a straight the obstacle's space is the road's, moved to the obstacle.
+    const float signX = obstacleX + sign->at("position").at("x").get<float>();
+    EXPECT_NEAR(signX, obstacleX > 0.0f ? outside : -outside, 1e-3f);
+  }
+  const engine::Json* light = Child(level.at("template"), "StartTrafficLight");
+  ASSERT_NE(light, nullptr);
+  EXPECT_NEAR(std::fabs(light->at("position").at("x").get<float>()), 6.0f + trackbake::kStartLightOutside, 1e-3f);
 }
 
 TEST(ObstacleNodesTest, EveryLevelGetsAStartLightWithFourLampsOff) {

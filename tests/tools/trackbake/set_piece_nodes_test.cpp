@@ -134,7 +134,9 @@ TEST(SetPieceNodesTest, EachKindBakesItsWiredPartsWithTheRunningPartsSwitchedOff
     ASSERT_NE(nullptr, ComponentOf(*ice, "ObstacleBounds")) << "the opponents steer round it";
     const engine::Json* range = Named(pieces, "LauncherRange_1");
     ASSERT_NE(nullptr, range);
-    EXPECT_FALSE(range->at("active").get<bool>());
+    // Woken by its component: its trigger stays in the world.
+    EXPECT_FALSE(range->contains("active"));
+    EXPECT_FALSE(ComponentOf(*range, "PenetratorMaster")->at("enabled").get<bool>());
     const engine::Json& master = ComponentOf(*range, "PenetratorMaster")->at("fields");
     EXPECT_EQ("Ice", master.at("targetName"));
     EXPECT_EQ(master.at("Charges").get<int>(), static_cast<int>(master.at("Rocket").size()));
@@ -172,7 +174,9 @@ TEST(SetPieceNodesTest, EachKindBakesItsWiredPartsWithTheRunningPartsSwitchedOff
         << "across the whole road";
     const engine::Json* thrown = Named(pieces, "BlastThrown_3");
     ASSERT_NE(nullptr, thrown);
-    EXPECT_FALSE(thrown->at("active").get<bool>());
+    // Made with the level and parked until the fuse shows it, so the race builds no body.
+    EXPECT_FALSE(thrown->contains("active"));
+    EXPECT_TRUE(ComponentOf(*thrown, "PooledSetPiece")->at("fields").at("startParked").get<bool>());
     EXPECT_LT(thrown->at("position").at("x").get<float>(), -6.0f);
     const engine::Json& velocity = ComponentOf(*thrown, "SetPieceBody")->at("fields").at("shape").at("velocity");
     EXPECT_GT(velocity.at("x").get<float>(), 0.0f) << "from the left, thrown onto the road";

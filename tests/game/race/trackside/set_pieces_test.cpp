@@ -12,17 +12,19 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/render/particle_system.h"
 #include "engine/resources/resource_store.h"
 #include "engine/resources/template.h"
-#include "framework/vfx/particles_vfx.h"
+#include "framework/vfx/base_animation_vfx.h"
+#include "framework/vfx/vfx_manager.h"
 #include "game/race/trackside/bullet_cannon.h"
 #include "game/race/trackside/destroy_by_collide.h"
 #include "game/race/trackside/master_cannon.h"
 #include "game/race/trackside/penetrator_master.h"
 #include "game/race/trackside/rigidbody_magnet.h"
+#include "game/race/trackside/pooled_set_piece.h"
 #include "game/race/trackside/rocket_control.h"
 #include "game/race/trackside/set_piece_body.h"
+#include "game/race/trackside/set_piece_pools.h"
 #include "game/race/trackside/set_piece_templates.h"
 #include "game/race/trackside/trackside_components.h"
 #include "tests/engine/resources/asset_folder.h"
@@ -45,24 +47,6 @@ class SetPiecesTest : public test::FrameworkTest {
     object->transform().SetPosition(position);
     return *object;
   }
-  // A wall on `layer` 10 m ahead, deeper than a shot's step (3.1 m), so a test reads the layer rule
-  // alone; and a shot at the origin flying at it, bursting into `boom`.
-  GameObject& WallAhead(const char* layer) {
-    GameObject& wall = At(layer, {0.0f, 0.0f, 10.0f});
-    wall.SetLayer(engine::LayerMask::NameToLayer(layer));
-    wall.AddComponent<engine::BoxCollider>()->SetSize({10.0f, 10.0f, 8.0f});
-    return wall;
-  }
-  GameObject& ShotAhead(const char* boom) {
-    GameObject& shot = At("Shot", {0.0f, 0.0f, 0.0f});
-    shot.SetLayer(engine::LayerMask::NameToLayer("CannonBullet"));
-    shot.AddComponent<engine::Rigidbody>();
-    shot.AddComponent<engine::SphereCollider>()->SetRadius(0.2f);
-    auto* bullet = shot.AddComponent<game::BulletCannon>();
-    bullet->boom = boom;
-    bullet->targetPosition = &At("Aim", {0.0f, 0.0f, 100.0f}).transform();
-    return shot;
-  }
 
   test::AssetFolder assets;
 };
@@ -84,11 +68,23 @@ TEST_F(SetPiecesTest, ACannonShotFliesAtItsAimAt155MetresASecond) {
 }
 
 TEST_F(SetPiecesTest, AShotBurstsOnTheRoadOrACarAndFliesThroughTheRest) {
-  int booms = 0;
-  engine::Template::RegisterBuilder("Test/Boom", [&booms](GameObject&) { ++booms; });
+  // A burst that stays until stopped: each one takes an instance of its own.
+  framework::RegisterVFXComponents();
+  engine::Template::RegisterBuilder("VFX/TestBoom", [](GameObject& root) { root.AddComponent<framework::BaseAnimationVFX>(); });
+  framework::VFXManager::CreateOnEffectsLayer();
   auto shoot = [this](const char* layer) {
-    GameObject& wall = WallAhead(layer);
-    engine::Ref<GameObject> alive = &ShotAhead("Test/Boom");
+    // Deeper than a shot's step (3.1 m), so the test reads the layer rule alone.
+    GameObject& wall = At(layer, {0.0f, 0.0f, 10.0f});
+    wall.SetLayer(engine::LayerMask::NameToLayer(layer));
+    wall.AddComponent<engine::BoxCollider>()->SetSize({10.0f, 10.0f, 8.0f});
+    GameObject& shot = At("Shot", {0.0f, 0.0f, 0.0f});
+    shot.SetLayer(engine::LayerMask::NameToLayer("CannonBullet"));
+    shot.AddComponent<engine::Rigidbody>();
+    shot.AddComponent<engine::SphereCollider>()->SetRadius(0.2f);
+    auto* bullet = shot.AddComponent<game::BulletCannon>();
+    bullet->boom = "TestBoom";
+    bullet->targetPosition = &At("Aim", {0.0f, 0.0f, 100.0f}).transform();
+    engine::Ref<GameObject> alive = &shot;
     for (int i = 0; i < 10 && alive != nullptr; ++i) Step();
     const bool burst = alive == nullptr;
     engine::Destroy(&wall);
@@ -99,42 +95,20 @@ TEST_F(SetPiecesTest, AShotBurstsOnTheRoadOrACarAndFliesThroughTheRest) {
   EXPECT_TRUE(shoot("Road"));
   EXPECT_TRUE(shoot("Car"));
   EXPECT_FALSE(shoot("Default"));
-  EXPECT_EQ(booms, 2);
-}
-
-// A cannon fires all race long: each burst shows its effect, then goes.
-TEST_F(SetPiecesTest, AShotsBurstPlaysItsEffectAndGoesOnceOver) {
-  engine::Ref<GameObject> burst;
-  engine::Template::RegisterBuilder("Test/Burst", [&burst](GameObject& root) {
-    auto* spray = GameObject::Create("Spray", &root.transform())->AddComponent<engine::ParticleSystem>();
-    spray->main().playOnAwake = false;
-    spray->main().loop = false;
-    spray->main().duration = 0.1f;
-    spray->main().startLifetime = 0.3f;
-    spray->emission().rateOverTime = 100.0f;
-    root.AddComponent<framework::ParticlesVFX>()->m_ParticleSystem = spray;
-    burst = &root;
-  });
-  WallAhead("Road");
-  ShotAhead("Test/Burst");
-  for (int i = 0; i < 10 && burst == nullptr; ++i) Step();
-  ASSERT_NE(nullptr, burst);
-  Step();
-  auto* spray = burst->GetComponentInChildren<engine::ParticleSystem>(true);
-  ASSERT_NE(nullptr, spray);
-  EXPECT_TRUE(spray->isPlaying());
-  EXPECT_GT(spray->particleCount(), 0);
-  const int steps = static_cast<int>(std::ceil(game::BulletCannon::kBurstLifetime / engine::Time::fixedDeltaTime())) + 2;
-  for (int i = 0; i < steps; ++i) Step();
-  EXPECT_EQ(nullptr, burst);
+  EXPECT_EQ(framework::VFXManager::Instance()->InstanceCount("TestBoom"), 2);
 }
 
 TEST_F(SetPiecesTest, ACannonFiresWhileItsAimIsInRangeAndStopsWhenTheAimIsGone) {
-  int shots = 0;
-  engine::Template::RegisterBuilder("Test/Bullet", [&shots](GameObject& root) {
-    ++shots;
+  engine::Template::RegisterBuilder("Test/Bullet", [](GameObject& root) {
     root.AddComponent<game::BulletCannon>();
+    root.AddComponent<game::PooledSetPiece>();
   });
+  GameObject& pools = *GameObject::Create("SetPieces", nullptr, false);
+  game::SetPiecePoolEntry bullets;
+  bullets.m_Prefab = "Test/Bullet";
+  bullets.m_StartCount = 2;
+  pools.AddComponent<game::SetPiecePools>()->objectsInPoolData = {bullets};
+  pools.SetActive(true);
   GameObject& aim = At("Aim", {0.0f, 0.0f, 50.0f});
   GameObject& cannonObject = At("Cannon", {0.0f, 5.0f, 0.0f});
   auto* cannon = cannonObject.AddComponent<game::MasterCannon>();
@@ -145,20 +119,20 @@ TEST_F(SetPiecesTest, ACannonFiresWhileItsAimIsInRangeAndStopsWhenTheAimIsGone) 
   cannon->fireRatePublic = 0.5f;
   cannon->fireDistance = 60.0f;
   Frames(3);
-  ASSERT_EQ(shots, 1);
+  ASSERT_EQ(cannon->ShotsFired(), 1);
   EXPECT_TRUE(cannon->isFireOn);
   Frames(30);  // 0.5 s more
-  EXPECT_EQ(shots, 2);
+  EXPECT_EQ(cannon->ShotsFired(), 2);
   // Out of range: no more shots.
   aim.transform().SetPosition({0.0f, 0.0f, 100.0f});
   Frames(60);
   EXPECT_FALSE(cannon->isFireOn);
-  EXPECT_EQ(shots, 2);
+  EXPECT_EQ(cannon->ShotsFired(), 2);
   // Its aim point gone: it stops itself.
   aim.transform().SetPosition({0.0f, 0.0f, 50.0f});
   engine::Destroy(&aim);
   Frames(60);
-  EXPECT_EQ(shots, 2);
+  EXPECT_EQ(cannon->ShotsFired(), 2);
   EXPECT_FALSE(cannon->enabled());
   EXPECT_FALSE(cannon->IsInvoking("StartFire"));
 
@@ -375,7 +349,8 @@ TEST_F(SetPiecesTest, TheRaceTemplatesBuildAShotThatBurstsAndACrateThatGoes) {
   ASSERT_NE(nullptr, cannonBullet);
   EXPECT_EQ(cannonBullet->bulletRb, shot->GetComponent<engine::Rigidbody>()) << "it takes the body built before it";
   EXPECT_EQ(cannonBullet->bulletRb->collisionDetectionMode(), engine::CollisionDetectionMode::Continuous);
-  EXPECT_EQ("VFX/Explosion", cannonBullet->boom);
+  EXPECT_EQ("Explosion", cannonBullet->boom);
+  EXPECT_NE(nullptr, shot->GetComponent<game::PooledSetPiece>()) << "made for the level's pools";
   EXPECT_NE(nullptr, shot->GetComponent<engine::MeshFilter>());
 
   engine::TemplateHandle crate = engine::ResourceStore::Current().Load<engine::Template>(game::kFallingCrateTemplate);
@@ -384,6 +359,7 @@ TEST_F(SetPiecesTest, TheRaceTemplatesBuildAShotThatBurstsAndACrateThatGoes) {
   ASSERT_NE(nullptr, box->GetComponent<engine::Rigidbody>());
   EXPECT_FALSE(box->GetComponent<engine::Rigidbody>()->isKinematic());
   ASSERT_NE(nullptr, box->GetComponent<game::Destroy_by_Collide>()) << "a crate that lands somewhere does not stay";
+  EXPECT_NE(nullptr, box->GetComponent<game::PooledSetPiece>());
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "apps/benchmarks/race/allocation_probe.h"
+#include "tests/support/allocations/race_allocation_probe.h"
 
 #include <cmath>
 
@@ -7,7 +7,7 @@
 #include "game/data/the.h"
 #include "tests/support/allocations/allocation_counter.h"
 
-namespace race_benchmark {
+namespace test {
 
 void AllocationProbe::Arm() {
   game::EventManager& events = game::The::EventManager();
@@ -32,13 +32,13 @@ void AllocationProbe::OnRaceStarted() {
 void AllocationProbe::UpdateObject(float) {
   if (isOpen_ || engine::Time::time() - raceStartTime_ < WarmUpSeconds) return;
   isOpen_ = true;
-  allocationsAtOpen_ = test::AllocationCount();
+  allocationsAtOpen_ = AllocationCount();
   stepsAtOpen_ = PhysicsStepsSoFar();
 }
 
 void AllocationProbe::OnCarFinished(game::CarActor*) {
   if (!isOpen_ || isClosed_) return;
-  allocationsAtClose_ = test::AllocationCount();
+  allocationsAtClose_ = AllocationCount();
   stepsAtClose_ = PhysicsStepsSoFar();
   isClosed_ = true;
 }
@@ -47,4 +47,4 @@ int64_t AllocationProbe::PhysicsStepsSoFar() {
   return std::llround(engine::Time::fixedTime() / static_cast<double>(engine::Time::fixedDeltaTime()));
 }
 
-}  // namespace race_benchmark
+}  // namespace test

@@ -11,7 +11,7 @@ namespace game {
 class CarActor;
 }
 
-namespace race_benchmark {
+namespace test {
 
 class AllocationProbe : public framework::IUpdatable {
  public:
@@ -42,4 +42,4 @@ class AllocationProbe : public framework::IUpdatable {
   int64_t stepsAtClose_ = 0;
 };
 
-}  // namespace race_benchmark
+}  // namespace test
