@@ -21,6 +21,14 @@ namespace {
 
 constexpr int kMaxInstancesPerBatch = 256;
 constexpr size_t kTypicalItems = 512;
+// Room made up front for a race's trails, particle systems and cameras, so a burst of particles or
+// a trail first shown mid-race grows no list (a mesh for each holds 256 quads before it grows).
+constexpr size_t kTypicalDynamicItems = 64;
+constexpr size_t kTypicalCameras = 8;
+constexpr size_t kDynamicMeshes = 16;
+constexpr size_t kDynamicMeshQuads = 256;
+// A particle system's default capacity.
+constexpr size_t kParticleScratch = 1000;
 // A camera drawn for its image effects keeps the screen's edge smoothing.
 constexpr int kCameraImageSamples = 4;
 
@@ -63,6 +71,17 @@ RenderPipeline::RenderPipeline(RenderBackend& backend)
   items_.reserve(kTypicalItems);
   batches_.reserve(kTypicalItems);
   meshes_.reserve(kTypicalItems);
+  trails_.reserve(kTypicalDynamicItems);
+  particleSystems_.reserve(kTypicalDynamicItems);
+  interpolations_.reserve(kTypicalDynamicItems);
+  cameras_.reserve(kTypicalCameras);
+  effects_.reserve(kTypicalCameras);
+  particleScratch_.resize(kParticleScratch);
+  dynamicMeshes_.reserve(kTypicalDynamicItems);
+  while (dynamicMeshes_.size() < kDynamicMeshes) {
+    dynamicMeshes_.push_back(std::make_unique<Mesh>());
+    ReserveQuads(*dynamicMeshes_.back(), kDynamicMeshQuads);
+  }
 }
 
 RenderPipeline::~RenderPipeline() {
@@ -230,7 +249,10 @@ void RenderPipeline::AddDefaultItem(const Material& material, const Mesh& mesh, 
 }
 
 Mesh& RenderPipeline::NextDynamicMesh() {
-  if (dynamicMeshesUsed_ == dynamicMeshes_.size()) dynamicMeshes_.push_back(std::make_unique<Mesh>());
+  if (dynamicMeshesUsed_ == dynamicMeshes_.size()) {
+    dynamicMeshes_.push_back(std::make_unique<Mesh>());
+    ReserveQuads(*dynamicMeshes_.back(), kDynamicMeshQuads);
+  }
   return *dynamicMeshes_[dynamicMeshesUsed_++];
 }
 

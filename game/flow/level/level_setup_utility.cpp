@@ -25,6 +25,7 @@
 #include "game/flow/level/start_screen.h"
 #include "game/flow/level_look/level_look.h"
 #include "game/flow/render/per_layer_culling_config.h"
+#include "game/flow/sound/race_sounds.h"
 #include "game/progression/unlock_common_helper.h"
 #include "game/race/ai/driver/ai_car_actor.h"
 #include "game/race/cars/player_car_actor.h"
@@ -147,6 +148,7 @@ void LevelSetupUtility::SetupLevelAfterLoad() {
     levelConfig->ApplyLightingSettings();
     if (LevelPrefabConfig* level = LevelPrefabConfig::Current()) DressLevel(*level, *levelConfig);
   }
+  PrepareRaceSounds();
   if (!RaceSetup::PlaceCarsOnGrid()) {
     engine::Log::Error("The level has no usable road: no car is placed and no race starts");
     return;

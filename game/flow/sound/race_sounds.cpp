@@ -1,0 +1,23 @@
+#include "game/flow/sound/race_sounds.h"
+
+#include <string_view>
+
+#include "framework/sound/sound_manager.h"
+
+namespace game {
+namespace {
+
+constexpr std::string_view kRaceSoundFolders[] = {"Engine", "Car", "Obstacles", "VFX", "Race", "UI"};
+// Eight cars' gear shifts and crashes with the obstacles' and effects' sounds at their peak.
+constexpr int kRaceSoundObjects = 24;
+
+}  // namespace
+
+void PrepareRaceSounds() {
+  framework::SoundManager* sounds = framework::SoundManager::Instance();
+  if (sounds == nullptr) return;
+  for (std::string_view folder : kRaceSoundFolders) sounds->PreloadClips(folder);
+  sounds->ReserveSoundObjects(kRaceSoundObjects);
+}
+
+}  // namespace game
