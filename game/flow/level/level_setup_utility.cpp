@@ -10,6 +10,8 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/string_format.h"
+#include "engine/resources/resource_store.h"
+#include "engine/ui/sprite_atlas.h"
 #include "framework/timers/delayed_call.h"
 #include "game/data/the.h"
 #include "game/flow/bots/bot_cars_loader.h"
@@ -149,6 +151,8 @@ void LevelSetupUtility::SetupLevelAfterLoad() {
     if (LevelPrefabConfig* level = LevelPrefabConfig::Current()) DressLevel(*level, *levelConfig);
   }
   PrepareRaceSounds();
+  // The race's HUD is the first screen with images: its atlas would load in the start frame.
+  engine::ResourceStore::Current().Load<engine::SpriteAtlas>(engine::SpriteAtlas::kDefaultPath);
   if (!RaceSetup::PlaceCarsOnGrid()) {
     engine::Log::Error("The level has no usable road: no car is placed and no race starts");
     return;

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "framework/sound/sound_manager.h"
+#include "game/data/the.h"
 
 namespace game {
 namespace {
@@ -17,6 +18,7 @@ void PrepareRaceSounds() {
   framework::SoundManager* sounds = framework::SoundManager::Instance();
   if (sounds == nullptr) return;
   for (std::string_view folder : kRaceSoundFolders) sounds->PreloadClips(folder);
+  sounds->GetClip(The::GlobalGameParameters().RaceMusicTheme);  // comes in at the start signal
   sounds->ReserveSoundObjects(kRaceSoundObjects);
 }
 

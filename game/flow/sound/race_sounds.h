@@ -6,7 +6,8 @@
 namespace game {
 
 // Loads the clips the race plays (engine, cars, obstacles, effects, the race's and the windows'
-// cues; not the music) and fills the sound pool for a full field. Nothing without a sound manager.
+// cues, the race theme; not the menu music) and fills the sound pool for a full field. Nothing
+// without a sound manager.
 void PrepareRaceSounds();
 
 }  // namespace game
