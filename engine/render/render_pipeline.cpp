@@ -145,7 +145,7 @@ void RenderPipeline::CollectScene() {
   for (const auto& object : Engine::Current().objects()) {
     if (object->destroyed() || !object->activeInHierarchy()) continue;
     const MeshFilter* filter = nullptr;
-    int meshRenderers = 0;
+    bool hasMeshRenderer = false;
     for (const auto& component : object->components()) {
       Component* c = component.get();
       if (c->destroyed() || !c->enabled()) continue;
@@ -154,7 +154,7 @@ void RenderPipeline::CollectScene() {
           filter = static_cast<const MeshFilter*>(c);
           break;
         case Kind::MeshRenderer:
-          ++meshRenderers;
+          hasMeshRenderer = true;
           break;
         case Kind::Trail:
           trails_.push_back(static_cast<const TrailRenderer*>(c));
@@ -175,7 +175,7 @@ void RenderPipeline::CollectScene() {
           break;
       }
     }
-    if (meshRenderers == 0 || filter == nullptr || filter->sharedMesh() == nullptr) continue;
+    if (!hasMeshRenderer || filter == nullptr || filter->sharedMesh() == nullptr) continue;
     for (const auto& component : object->components()) {
       const Component* c = component.get();
       if (c->destroyed() || !c->enabled() || kinds_.Of(typeid(*c)) != Kind::MeshRenderer) continue;

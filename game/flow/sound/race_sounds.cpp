@@ -1,5 +1,6 @@
 #include "game/flow/sound/race_sounds.h"
 
+#include <string>
 #include <string_view>
 
 #include "framework/sound/sound_manager.h"
@@ -18,7 +19,8 @@ void PrepareRaceSounds() {
   framework::SoundManager* sounds = framework::SoundManager::Instance();
   if (sounds == nullptr) return;
   for (std::string_view folder : kRaceSoundFolders) sounds->PreloadClips(folder);
-  sounds->GetClip(The::GlobalGameParameters().RaceMusicTheme);  // comes in at the start signal
+  // The race theme comes in at the start signal.
+  if (const std::string& theme = The::GlobalGameParameters().RaceMusicTheme; !theme.empty()) sounds->GetClip(theme);
   sounds->ReserveSoundObjects(kRaceSoundObjects);
 }
 
