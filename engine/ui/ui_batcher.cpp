@@ -10,6 +10,12 @@
 namespace engine {
 namespace {
 
+// Room made up front for a full race HUD with every car's labels, so a screen busier than any
+// before (a new peak of labels in view mid-race) grows no list.
+constexpr size_t kTypicalVertices = 4096;
+constexpr size_t kTypicalPieces = 1024;
+constexpr size_t kTypicalCommands = 256;
+
 bool SameKey(const Texture* a, const UiItem& ia, const Texture* b, const UiItem& ib) {
   if (a != b || ia.clipped != ib.clipped) return false;
   return !ia.clipped || (ia.clip.x == ib.clip.x && ia.clip.y == ib.clip.y && ia.clip.width == ib.clip.width &&
@@ -22,6 +28,13 @@ Color32 Shade(Color32 c, Color tint, float alpha) {
 }
 
 }  // namespace
+
+UiBatcher::UiBatcher() {
+  positions_.reserve(kTypicalVertices);
+  vertices_.reserve(kTypicalVertices);
+  pieces_.reserve(kTypicalPieces);
+  commands_.reserve(kTypicalCommands);
+}
 
 void UiBatcher::Build(const std::vector<UiItem>& items, Vector2 screen) {
   positions_.clear();
