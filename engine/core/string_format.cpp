@@ -3,8 +3,12 @@
 namespace engine::detail {
 
 std::string FormatIndexed(std::string_view pattern, const std::string* args, size_t count) {
+  // Room for the pattern and each argument once, the usual result: a short one then stays in the
+  // string's own buffer, so a label formatted during a race allocates nothing.
+  size_t bound = pattern.size();
+  for (size_t i = 0; i < count; ++i) bound += args[i].size();
   std::string out;
-  out.reserve(pattern.size() + 16);
+  out.reserve(bound);
   for (size_t i = 0; i < pattern.size(); ++i) {
     if (pattern[i] == '{') {
       size_t close = pattern.find('}', i + 1);

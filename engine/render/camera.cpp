@@ -40,11 +40,22 @@ Matrix4x4 Camera::cameraToWorldMatrix() const {
 
 Matrix4x4 Camera::worldToCameraMatrix() const { return cameraToWorldMatrix().Inverse(); }
 
-Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
-  const Vector3 view = worldToCameraMatrix().MultiplyPoint3x4(world);
-  const Vector3 ndc = projectionMatrix().MultiplyPoint(view);
+Camera::Projection Camera::projection() const {
+  return {worldToCameraMatrix(), projectionMatrix(), static_cast<float>(pixelWidth()), static_cast<float>(pixelHeight())};
+}
+
+Vector3 Camera::Projection::WorldToViewportPoint(const Vector3& world) const {
+  const Vector3 view = worldToCamera.MultiplyPoint3x4(world);
+  const Vector3 ndc = projection.MultiplyPoint(view);
   return {ndc.x * 0.5f + 0.5f, ndc.y * 0.5f + 0.5f, view.z};
 }
+
+Vector3 Camera::Projection::WorldToScreenPoint(const Vector3& world) const {
+  const Vector3 v = WorldToViewportPoint(world);
+  return {v.x * pixelWidth, v.y * pixelHeight, v.z};
+}
+
+Vector3 Camera::WorldToViewportPoint(const Vector3& world) const { return projection().WorldToViewportPoint(world); }
 
 Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const {
   // Unproject onto the near plane (depth -1), then slide along that ray to the asked distance.
@@ -54,10 +65,7 @@ Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const {
   return cameraToWorldMatrix().MultiplyPoint3x4(view);
 }
 
-Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
-  const Vector3 v = WorldToViewportPoint(world);
-  return {v.x * static_cast<float>(pixelWidth()), v.y * static_cast<float>(pixelHeight()), v.z};
-}
+Vector3 Camera::WorldToScreenPoint(const Vector3& world) const { return projection().WorldToScreenPoint(world); }
 
 Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {
   return ViewportToWorldPoint(

@@ -61,6 +61,17 @@ class Camera final : public Component {
   Matrix4x4 projectionMatrix() const;
   Matrix4x4 worldToCameraMatrix() const;
 
+  // The mapping of WorldToViewportPoint and WorldToScreenPoint for the camera as it stands, made
+  // once for a caller that projects many points (a world-space canvas's vertices).
+  struct Projection {
+    Matrix4x4 worldToCamera;
+    Matrix4x4 projection;
+    float pixelWidth = 0.0f;
+    float pixelHeight = 0.0f;
+    Vector3 WorldToViewportPoint(const Vector3& world) const;
+    Vector3 WorldToScreenPoint(const Vector3& world) const;
+  };
+  Projection projection() const;
   Vector3 WorldToViewportPoint(const Vector3& world) const;
   Vector3 ViewportToWorldPoint(const Vector3& viewport) const;
   Vector3 WorldToScreenPoint(const Vector3& world) const;

@@ -26,6 +26,14 @@ void AddQuadIndices(Mesh& mesh, uint32_t a, uint32_t b, uint32_t c, uint32_t d) 
 
 }  // namespace
 
+void ReserveQuads(Mesh& mesh, size_t quads) {
+  mesh.vertices.reserve(4 * quads);
+  mesh.normals.reserve(4 * quads);
+  mesh.uv.reserve(4 * quads);
+  mesh.colors.reserve(4 * quads);
+  mesh.triangles.reserve(6 * quads);
+}
+
 bool BuildTrailRibbon(const TrailRenderer& trail, const Vector3& cameraPosition, Mesh& mesh) {
   Reset(mesh);
   const int stored = trail.positionCount();

@@ -11,6 +11,9 @@
 
 namespace engine {
 
+// Room for `quads` quads in each of the mesh's lists.
+void ReserveQuads(Mesh& mesh, size_t quads);
+
 // A ribbon through the trail's points and the object's present position, facing `cameraPosition`.
 // False (mesh left empty) when there are fewer than two points.
 bool BuildTrailRibbon(const TrailRenderer& trail, const Vector3& cameraPosition, Mesh& mesh);

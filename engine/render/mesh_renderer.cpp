@@ -6,7 +6,7 @@ namespace engine {
 
 Bounds MeshRenderer::bounds() const {
   const MeshFilter* filter = GetComponent<MeshFilter>();
-  return LocalToWorld(filter != nullptr && filter->sharedMesh() != nullptr ? filter->sharedMesh()->bounds : Bounds{});
+  return filter != nullptr && filter->sharedMesh() != nullptr ? BoundsOf(*filter->sharedMesh()) : LocalToWorld(Bounds{});
 }
 
 }  // namespace engine

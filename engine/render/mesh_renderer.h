@@ -23,6 +23,8 @@ class MeshRenderer final : public Renderer {
 
   // The filter's mesh bounds in world space; zero size at the object's position without a mesh.
   Bounds bounds() const override;
+  // The same for a caller that holds the filter's mesh already, without looking the filter up.
+  Bounds BoundsOf(const Mesh& mesh) const { return LocalToWorld(mesh.bounds); }
 };
 
 }  // namespace engine

@@ -21,6 +21,14 @@ namespace {
 
 constexpr int kMaxInstancesPerBatch = 256;
 constexpr size_t kTypicalItems = 512;
+// Room made up front for a race's trails, particle systems and cameras, so a burst of particles or
+// a trail first shown mid-race grows no list (a mesh for each holds 256 quads before it grows).
+constexpr size_t kTypicalDynamicItems = 64;
+constexpr size_t kTypicalCameras = 8;
+constexpr size_t kDynamicMeshes = 16;
+constexpr size_t kDynamicMeshQuads = 256;
+// A particle system's default capacity.
+constexpr size_t kParticleScratch = 1000;
 // A camera drawn for its image effects keeps the screen's edge smoothing.
 constexpr int kCameraImageSamples = 4;
 
@@ -63,6 +71,17 @@ RenderPipeline::RenderPipeline(RenderBackend& backend)
   items_.reserve(kTypicalItems);
   batches_.reserve(kTypicalItems);
   meshes_.reserve(kTypicalItems);
+  trails_.reserve(kTypicalDynamicItems);
+  particleSystems_.reserve(kTypicalDynamicItems);
+  interpolations_.reserve(kTypicalDynamicItems);
+  cameras_.reserve(kTypicalCameras);
+  effects_.reserve(kTypicalCameras);
+  particleScratch_.resize(kParticleScratch);
+  dynamicMeshes_.reserve(kTypicalDynamicItems);
+  while (dynamicMeshes_.size() < kDynamicMeshes) {
+    dynamicMeshes_.push_back(std::make_unique<Mesh>());
+    ReserveQuads(*dynamicMeshes_.back(), kDynamicMeshQuads);
+  }
 }
 
 RenderPipeline::~RenderPipeline() {
@@ -130,34 +149,67 @@ void RenderPipeline::CollectScene() {
     for (const auto& component : object->components()) {
       Component* c = component.get();
       if (c->destroyed() || !c->enabled()) continue;
-      const std::type_info& type = typeid(*c);
-      if (type == typeid(MeshFilter)) {
-        filter = static_cast<const MeshFilter*>(c);
-      } else if (type == typeid(MeshRenderer)) {
-        hasMeshRenderer = true;
-      } else if (type == typeid(TrailRenderer)) {
-        trails_.push_back(static_cast<const TrailRenderer*>(c));
-      } else if (type == typeid(ParticleSystem)) {
-        particleSystems_.push_back(static_cast<const ParticleSystem*>(c));
-      } else if (type == typeid(Camera)) {
-        cameras_.push_back({static_cast<const Camera*>(c), nullptr});
-      } else if (type == typeid(Light)) {
-        if (light_ == nullptr) light_ = static_cast<const Light*>(c);
-      } else if (type == typeid(PoseInterpolation)) {
-        interpolations_.push_back(static_cast<PoseInterpolation*>(c));
+      switch (kinds_.Of(typeid(*c))) {
+        case Kind::MeshFilter:
+          filter = static_cast<const MeshFilter*>(c);
+          break;
+        case Kind::MeshRenderer:
+          hasMeshRenderer = true;
+          break;
+        case Kind::Trail:
+          trails_.push_back(static_cast<const TrailRenderer*>(c));
+          break;
+        case Kind::Particles:
+          particleSystems_.push_back(static_cast<const ParticleSystem*>(c));
+          break;
+        case Kind::Camera:
+          cameras_.push_back({static_cast<const Camera*>(c), nullptr});
+          break;
+        case Kind::Light:
+          if (light_ == nullptr) light_ = static_cast<const Light*>(c);
+          break;
+        case Kind::Interpolation:
+          interpolations_.push_back(static_cast<PoseInterpolation*>(c));
+          break;
+        case Kind::Other:
+          break;
       }
     }
     if (!hasMeshRenderer || filter == nullptr || filter->sharedMesh() == nullptr) continue;
     for (const auto& component : object->components()) {
       const Component* c = component.get();
-      if (c->destroyed() || !c->enabled() || typeid(*c) != typeid(MeshRenderer)) continue;
+      if (c->destroyed() || !c->enabled() || kinds_.Of(typeid(*c)) != Kind::MeshRenderer) continue;
       const auto* renderer = static_cast<const MeshRenderer*>(c);
-      meshes_.push_back({renderer, &filter->sharedMesh(), renderer->bounds(), nullptr});
+      meshes_.push_back({renderer, &filter->sharedMesh(), renderer->BoundsOf(*filter->sharedMesh()), nullptr});
     }
   }
   // Corrections are looked up once the interpolated roots are all known.
   for (MeshEntry& entry : meshes_) entry.correction = CorrectionFor(entry.renderer->transform());
   for (CameraEntry& entry : cameras_) entry.correction = CorrectionFor(entry.camera->transform());
+}
+
+RenderPipeline::Kind RenderPipeline::KindCache::Classify(const std::type_info& type) {
+  return type == typeid(MeshFilter)          ? Kind::MeshFilter
+         : type == typeid(MeshRenderer)      ? Kind::MeshRenderer
+         : type == typeid(TrailRenderer)     ? Kind::Trail
+         : type == typeid(ParticleSystem)    ? Kind::Particles
+         : type == typeid(Camera)            ? Kind::Camera
+         : type == typeid(Light)             ? Kind::Light
+         : type == typeid(PoseInterpolation) ? Kind::Interpolation
+                                             : Kind::Other;
+}
+
+RenderPipeline::Kind RenderPipeline::KindCache::Of(const std::type_info& type) {
+  // Open addressing on the type_info's address (8-byte aligned, so its low bits carry nothing).
+  size_t slot = (reinterpret_cast<uintptr_t>(&type) >> 3) & (kSlots - 1);
+  for (size_t probe = 0; probe < kSlots; ++probe, slot = (slot + 1) & (kSlots - 1)) {
+    Slot& entry = slots_[slot];
+    if (entry.type == &type) return entry.kind;
+    if (entry.type != nullptr) continue;
+    entry = {&type, Classify(type)};
+    return entry.kind;
+  }
+  return Classify(type);  // a full table still answers, only slower
 }
 
 const Matrix4x4* RenderPipeline::CorrectionFor(const Transform& transform) const {
@@ -230,7 +282,10 @@ void RenderPipeline::AddDefaultItem(const Material& material, const Mesh& mesh, 
 }
 
 Mesh& RenderPipeline::NextDynamicMesh() {
-  if (dynamicMeshesUsed_ == dynamicMeshes_.size()) dynamicMeshes_.push_back(std::make_unique<Mesh>());
+  if (dynamicMeshesUsed_ == dynamicMeshes_.size()) {
+    dynamicMeshes_.push_back(std::make_unique<Mesh>());
+    ReserveQuads(*dynamicMeshes_.back(), kDynamicMeshQuads);
+  }
   return *dynamicMeshes_[dynamicMeshesUsed_++];
 }
 

@@ -11,6 +11,7 @@
 // Every buffer is kept between frames: a steady scene builds its draw lists without allocating.
 #include <cstdint>
 #include <memory>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/render/image_effect.h"
@@ -59,6 +60,23 @@ class RenderPipeline {
     const Camera* camera;
     const Matrix4x4* correction;
   };
+  // What the scene walk does with a component of one exact type.
+  enum class Kind : uint8_t { Other, MeshFilter, MeshRenderer, Trail, Particles, Camera, Light, Interpolation };
+  // Exact type tests compare type names (a string compare for every test that fails), so each
+  // type's kind is found once and kept by its type_info's address.
+  class KindCache {
+   public:
+    Kind Of(const std::type_info& type);
+
+   private:
+    static Kind Classify(const std::type_info& type);
+    static constexpr size_t kSlots = 1024;  // a power of two, well above the game's component types
+    struct Slot {
+      const std::type_info* type = nullptr;
+      Kind kind = Kind::Other;
+    };
+    std::unique_ptr<Slot[]> slots_ = std::make_unique<Slot[]>(kSlots);
+  };
 
   // The interpolations look at their poses before the fixed steps and after each one. Added at the
   // first frame, when the physics world's step hook is in place, so theirs runs after it.
@@ -89,6 +107,7 @@ class RenderPipeline {
   std::vector<CameraEntry> cameras_;
   std::vector<PoseInterpolation*> interpolations_;
   const Light* light_ = nullptr;
+  KindCache kinds_;
   double lastFixedTime_ = -1.0;
   Engine* hookEngine_ = nullptr;
   uint64_t beforeStepsHook_ = 0, afterStepHook_ = 0;

@@ -10,6 +10,12 @@
 namespace engine {
 namespace {
 
+// Room made up front for a full race HUD with every car's labels, so a screen busier than any
+// before (a new peak of labels in view mid-race) grows no list.
+constexpr size_t kTypicalVertices = 4096;
+constexpr size_t kTypicalPieces = 1024;
+constexpr size_t kTypicalCommands = 256;
+
 bool SameKey(const Texture* a, const UiItem& ia, const Texture* b, const UiItem& ib) {
   if (a != b || ia.clipped != ib.clipped) return false;
   return !ia.clipped || (ia.clip.x == ib.clip.x && ia.clip.y == ib.clip.y && ia.clip.width == ib.clip.width &&
@@ -23,12 +29,22 @@ Color32 Shade(Color32 c, Color tint, float alpha) {
 
 }  // namespace
 
+UiBatcher::UiBatcher() {
+  positions_.reserve(kTypicalVertices);
+  vertices_.reserve(kTypicalVertices);
+  pieces_.reserve(kTypicalPieces);
+  commands_.reserve(kTypicalCommands);
+}
+
 void UiBatcher::Build(const std::vector<UiItem>& items, Vector2 screen) {
   positions_.clear();
   pieces_.clear();
   vertices_.clear();
   commands_.clear();
   const Rect screenRect{0.0f, 0.0f, screen.x, screen.y};
+  // World-space canvases project every vertex through their camera: its mapping is made once.
+  const Camera* projected = nullptr;
+  Camera::Projection projection;
   size_t unitBegin = 0;
   for (size_t index = 0; index < items.size(); ++index) {
     const UiItem& item = items[index];
@@ -40,6 +56,10 @@ void UiBatcher::Build(const std::vector<UiItem>& items, Vector2 screen) {
     if (graphic == nullptr || item.alpha <= 0.0f) continue;
     const Matrix4x4& m = graphic->transform().localToWorldMatrix();
     const Camera* camera = item.camera.get();
+    if (camera != nullptr && camera != projected) {
+      projection = camera->projection();
+      projected = camera;
+    }
     const UiMesh& mesh = graphic->mesh();
     const Rect& visible = item.clipped ? item.clip : screenRect;
     for (const UiMesh::Run& run : mesh.runs()) {
@@ -50,7 +70,7 @@ void UiBatcher::Build(const std::vector<UiItem>& items, Vector2 screen) {
         const Vector2 p = mesh.vertices()[v].position;
         Vector3 world = m.MultiplyPoint3x4({p.x, p.y, 0.0f});
         if (camera != nullptr) {
-          world = camera->WorldToScreenPoint(world);
+          world = projection.WorldToScreenPoint(world);
           behind = behind || world.z <= 0.0f;
         }
         positions_.push_back({world.x, world.y});

@@ -33,6 +33,7 @@ struct UiItem {
 
 class UiBatcher {
  public:
+  UiBatcher();
   void Build(const std::vector<UiItem>& items, Vector2 screen);
   const UiDrawList& list() const { return list_; }
 

@@ -39,6 +39,12 @@ class ComponentObjectPool {
     return component;
   }
 
+  // Makes objects until the pool holds `number`, so that many are taken at once without making one.
+  void Reserve(int number) {
+    objectsList_.reserve(static_cast<size_t>(number > 0 ? number : 0));
+    while (count() < number) CreateNewObject();
+  }
+
   template <typename F>
   void ExecuteOnAll(F&& function) {
     for (size_t i = 0; i < objectsList_.size(); ++i) function(*objectsList_[i]);

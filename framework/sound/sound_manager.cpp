@@ -96,6 +96,13 @@ engine::AudioClipPtr SoundManager::GetClip(std::string_view clipFilePath) {
   return clip;
 }
 
+void SoundManager::PreloadClips(std::string_view folder) {
+  const std::string resourceFolder = engine::Format("{0}/{1}", SoundsResourceFolderPath, folder);
+  const std::string prefix = std::string(SoundsResourceFolderPath) + "/";
+  for (const std::string& path : engine::AudioClip::ListResources(engine::ResourceStore::Current(), resourceFolder))
+    if (path.starts_with(prefix)) GetClip(std::string_view(path).substr(prefix.size()));
+}
+
 float SoundManager::GetClipLengthInSecondsByClipPath(std::string_view clipPath) {
   const engine::AudioClipPtr clip = GetClip(clipPath);
   return clip ? clip->length() : 0.0f;

@@ -71,6 +71,10 @@ class SoundManager {
 
   // Clips and sounds. A clip that does not load is cached as missing and logged once.
   engine::AudioClipPtr GetClip(std::string_view clipFilePath);
+  // Loads every clip under "Sounds/<folder>" now, so that playing one later reads no file.
+  void PreloadClips(std::string_view folder);
+  // Keeps at least `count` pooled sound objects, so that many sounds start without making one.
+  void ReserveSoundObjects(int count) { audioSourcesPool.Reserve(count); }
   // 0 for a missing clip.
   float GetClipLengthInSecondsByClipPath(std::string_view clipPath);
   // Null for an empty path. The returned object stays in the pool: stop or fade it, don't keep it

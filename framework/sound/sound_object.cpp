@@ -10,6 +10,8 @@ void SoundObject::Init() {
   m_AudioSource->SetPlayOnAwake(false);
   audioSourceId_ = m_AudioSource->instanceId();
   audioSourceIDToSoundObjectMap[audioSourceId_] = this;
+  // Room for any clip path, so that playing one in a race frame allocates nothing.
+  ClipFilePath.reserve(kClipPathCapacity);
 }
 
 SoundObject* SoundObject::PlayAudio(engine::AudioClipPtr clip, std::string_view soundFilePath, bool loop, float volume,

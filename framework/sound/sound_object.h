@@ -50,6 +50,7 @@ class SoundObject final : public engine::Component, public IPoolObject {
   engine::Ref<engine::AudioSource> m_AudioSource;
   int audioSourceId_ = 0;
   bool paused_ = false;
+  static constexpr size_t kClipPathCapacity = 64;
   std::string ClipFilePath;
 
   static inline std::unordered_map<int, engine::Ref<SoundObject>> audioSourceIDToSoundObjectMap;

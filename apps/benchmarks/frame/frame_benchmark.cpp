@@ -4,6 +4,13 @@
 // building the draw lists; the GPU driver and the sound mixing are not in it. The player holds the finger down and drags
 // to another lane every few seconds, lifting and pressing again after a respawn.
 //   frame_benchmark [seconds = 60] [seed = 1] [level index ...]   (default: the first level)
+//
+// Each frame is timed by the thread's CPU clock as well as the wall clock: on a machine shared with
+// other work the wall clock's tail is the machine's, the CPU clock's the game's. Under callgrind
+// (`valgrind --tool=callgrind --collect-atstart=no`) every frame is dumped on its own, named
+// "frame N racing" or "frame N start", so the dumps' totals are instructions per frame.
+
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -35,9 +42,47 @@
 #include "game/race/input/player_car_controls.h"
 #include "tests/support/allocations/allocation_counter.h"
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define RACE_BENCH_CALLGRIND 1
+#endif
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// This thread's CPU time in milliseconds: what the game itself spent, whatever else the core ran.
+double ThreadCpuMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
+
+// Callgrind counts only inside the frames, apart from the offline mixing; each frame is a dump.
+class InstructionCounter {
+ public:
+  InstructionCounter() {
+#ifdef RACE_BENCH_CALLGRIND
+    active_ = RUNNING_ON_VALGRIND != 0;
+#endif
+  }
+  void Toggle() const {
+#ifdef RACE_BENCH_CALLGRIND
+    if (active_) CALLGRIND_TOGGLE_COLLECT;
+#endif
+  }
+  void Dump([[maybe_unused]] int frame, [[maybe_unused]] const char* kind) const {
+#ifdef RACE_BENCH_CALLGRIND
+    if (!active_) return;
+    char name[48];
+    std::snprintf(name, sizeof(name), "frame %d %s", frame, kind);
+    CALLGRIND_DUMP_STATS_AT(name);
+#endif
+  }
+
+ private:
+  bool active_ = false;
+};
 
 constexpr float kFrame = 1.0f / 90.0f;
 constexpr int kScreenWidth = 540;
@@ -49,8 +94,9 @@ constexpr int kOpponents = 7;
 constexpr float kDragShare = 0.2f;  // of the screen width, about one lane
 // Allocations are counted once scratch lists have grown.
 constexpr double kAllocationWarmUpSeconds = 2.0;
-constexpr double kGoalMilliseconds = 2.0;
-constexpr int kGoalDrawCalls = 150;
+constexpr double kGoalMilliseconds = 1.5;
+constexpr int kGoalDrawCalls = 100;
+constexpr size_t kSlowestFramesShown = 5;
 
 // One car's screen finger: held from the start, dragged left and right by turns, lifted and put back
 // in the middle between drags, so it never rests in the edge-hold zones.
@@ -95,14 +141,21 @@ class ScriptedPlayer {
   float direction_ = 1.0f;
 };
 
+struct FrameFigures {
+  int frame = 0;  // since the level's engine started
+  double cpuMilliseconds = 0.0;   // thread CPU time, the offline mixing left out
+  double wallMilliseconds = 0.0;  // the same by the wall clock
+  double drawMilliseconds = 0.0;  // the render phase's CPU time: building and handing over the draw lists
+  int drawCalls = 0;
+  long long allocations = 0;
+};
+
 // Racing frames only: a frame in which the session starts the next level loads that level, and is
 // counted apart.
 struct RunFigures {
   std::string level;
-  std::vector<double> frameMilliseconds;
-  std::vector<double> drawMilliseconds;   // the draw-list share of each frame
+  std::vector<FrameFigures> frames;
   std::vector<double> audioMilliseconds;  // offline mixing, left out of the frame's time
-  std::vector<int> drawCalls;
   std::vector<double> levelStartMilliseconds;
   long long allocations = 0;  // over the racing frames after the warm-up
   int allocationFrames = 0;
@@ -117,21 +170,36 @@ RunFigures Run(int levelIndex, double seconds, uint32_t seed) {
     engine::InputSystem inputSystem(input);
     engine::NullRenderBackend backend;
     engine::RenderPipeline pipeline(backend);
-    double drawMilliseconds = 0.0;  // the render phase of the frame: building and handing over the draw lists
+    double drawMilliseconds = 0.0;
     engine.AddHook(engine::FramePhase::Render, [&pipeline, &drawMilliseconds] {
-      const Clock::time_point start = Clock::now();
+      const double start = ThreadCpuMilliseconds();
       pipeline.Render();
-      drawMilliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+      drawMilliseconds = ThreadCpuMilliseconds() - start;
     });
     // The sound runs as in the game without a device: mixed offline at the end of each frame. On
     // a phone the mixing runs on the audio thread, so its share is measured apart (the hooks of a
     // phase run in the order they were added).
-    Clock::time_point audioStart;
-    double audioMilliseconds = 0.0;
-    engine.AddHook(engine::FramePhase::EndOfFrame, [&audioStart] { audioStart = Clock::now(); });
+    // The hooks capture one pointer each: the engine copies a hook to call it, and a larger
+    // capture would put that copy on the heap.
+    const InstructionCounter instructions;
+    struct AudioTiming {
+      const InstructionCounter* instructions = nullptr;
+      double start = 0.0, milliseconds = 0.0;
+      Clock::time_point wallStart;
+      double wallMilliseconds = 0.0;
+    } audioTiming;
+    audioTiming.instructions = &instructions;
+    AudioTiming* timing = &audioTiming;
+    engine.AddHook(engine::FramePhase::EndOfFrame, [timing] {
+      timing->instructions->Toggle();
+      timing->start = ThreadCpuMilliseconds();
+      timing->wallStart = Clock::now();
+    });
     engine::AudioSystem audio(engine, engine::AudioOutput::Offline);
-    engine.AddHook(engine::FramePhase::EndOfFrame, [&audioStart, &audioMilliseconds] {
-      audioMilliseconds = std::chrono::duration<double, std::milli>(Clock::now() - audioStart).count();
+    engine.AddHook(engine::FramePhase::EndOfFrame, [timing] {
+      timing->milliseconds = ThreadCpuMilliseconds() - timing->start;
+      timing->wallMilliseconds = std::chrono::duration<double, std::milli>(Clock::now() - timing->wallStart).count();
+      timing->instructions->Toggle();
     });
     engine::Random::Seed(seed);
     ScriptedPlayer player(input);
@@ -161,9 +229,7 @@ RunFigures Run(int levelIndex, double seconds, uint32_t seed) {
       const int count = game::LevelsConfig::Instance().LevelsCount();
       if (count > 0) figures.level = game::LevelsConfig::Instance().GetLevelConfigByIndex(levelIndex % count).levelPrefabName;
       const int frames = static_cast<int>(seconds / kFrame + 0.5);
-      figures.frameMilliseconds.reserve(static_cast<size_t>(frames));
-      figures.drawCalls.reserve(static_cast<size_t>(frames));
-      figures.drawMilliseconds.reserve(static_cast<size_t>(frames));
+      figures.frames.reserve(static_cast<size_t>(frames));
       figures.audioMilliseconds.reserve(static_cast<size_t>(frames));
       figures.levelStartMilliseconds.reserve(static_cast<size_t>(frames));
       const int warmUpFrames = static_cast<int>(kAllocationWarmUpSeconds / kFrame);
@@ -172,21 +238,27 @@ RunFigures Run(int levelIndex, double seconds, uint32_t seed) {
         respawned = false;
         levelStarted = false;
         const long long allocationsBefore = test::AllocationCount();
+        instructions.Toggle();
         const Clock::time_point start = Clock::now();
+        const double cpuStart = ThreadCpuMilliseconds();
         engine.RunFrame(kFrame);
-        const double milliseconds =
-            std::chrono::duration<double, std::milli>(Clock::now() - start).count() - audioMilliseconds;
+        const double cpuMilliseconds = ThreadCpuMilliseconds() - cpuStart - audioTiming.milliseconds;
+        const double wallMilliseconds =
+            std::chrono::duration<double, std::milli>(Clock::now() - start).count() - audioTiming.wallMilliseconds;
+        instructions.Toggle();
         const long long allocations = test::AllocationCount() - allocationsBefore;
         if (levelStarted) {
-          figures.levelStartMilliseconds.push_back(milliseconds);
+          instructions.Dump(frame, "start");
+          figures.levelStartMilliseconds.push_back(cpuMilliseconds);
           continue;
         }
         // The start screen, the countdown and the windows after a race are no racing frames.
-        if (game::RacePhase::Current() != game::ERacePhase::Racing) continue;
-        figures.frameMilliseconds.push_back(milliseconds);
-        figures.drawMilliseconds.push_back(drawMilliseconds);
-        figures.audioMilliseconds.push_back(audioMilliseconds);
-        figures.drawCalls.push_back(pipeline.lastFrameStats().drawCalls);
+        const bool racing = game::RacePhase::Current() == game::ERacePhase::Racing;
+        instructions.Dump(frame, racing ? "racing" : "other");
+        if (!racing) continue;
+        figures.frames.push_back({frame, cpuMilliseconds, wallMilliseconds, drawMilliseconds,
+                                  pipeline.lastFrameStats().drawCalls, allocations});
+        figures.audioMilliseconds.push_back(audioTiming.milliseconds);
         if (frame < warmUpFrames) continue;
         figures.allocations += allocations;
         ++figures.allocationFrames;
@@ -218,14 +290,41 @@ double Mean(const std::vector<double>& values) {
 
 double Max(const std::vector<double>& values) { return values.empty() ? 0.0 : *std::max_element(values.begin(), values.end()); }
 
+template <typename Field>
+std::vector<double> Column(const RunFigures& f, Field field) {
+  std::vector<double> values;
+  values.reserve(f.frames.size());
+  for (const FrameFigures& frame : f.frames) values.push_back(static_cast<double>(frame.*field));
+  return values;
+}
+
+bool GoalMet(const RunFigures& f) {
+  return Percentile(Column(f, &FrameFigures::cpuMilliseconds), 0.99) <= kGoalMilliseconds &&
+         Max(Column(f, &FrameFigures::drawCalls)) <= kGoalDrawCalls;
+}
+
 void PrintRow(const RunFigures& f) {
-  const std::vector<double> calls(f.drawCalls.begin(), f.drawCalls.end());
-  std::printf("%-9s %7zu %8.3f %8.3f %8.3f %8.3f %8.3f %8.3f %7.1f %6.0f %9.3f %7zu %8.1f\n", f.level.c_str(),
-              f.frameMilliseconds.size(), Mean(f.frameMilliseconds), Percentile(f.frameMilliseconds, 0.5),
-              Percentile(f.frameMilliseconds, 0.99), Max(f.frameMilliseconds), Mean(f.drawMilliseconds),
-              Mean(f.audioMilliseconds), Mean(calls), Max(calls),
-              f.allocationFrames > 0 ? static_cast<double>(f.allocations) / f.allocationFrames : 0.0,
+  const std::vector<double> cpu = Column(f, &FrameFigures::cpuMilliseconds);
+  const std::vector<double> wall = Column(f, &FrameFigures::wallMilliseconds);
+  const std::vector<double> calls = Column(f, &FrameFigures::drawCalls);
+  std::printf("%-9s %7zu %8.3f %8.3f %8.3f %8.3f %8.3f %8.3f %8.3f %8.3f %7.1f %6.0f %9.3f %7zu %8.1f\n", f.level.c_str(),
+              f.frames.size(), Mean(cpu), Percentile(cpu, 0.5), Percentile(cpu, 0.99), Max(cpu), Percentile(wall, 0.5),
+              Percentile(wall, 0.99), Mean(Column(f, &FrameFigures::drawMilliseconds)), Mean(f.audioMilliseconds),
+              Mean(calls), Max(calls), f.allocationFrames > 0 ? static_cast<double>(f.allocations) / f.allocationFrames : 0.0,
               f.levelStartMilliseconds.size(), Max(f.levelStartMilliseconds));
+}
+
+// The tail by the CPU clock: which frames cost most, for a profile of them.
+void PrintSlowest(const RunFigures& f) {
+  std::vector<FrameFigures> slowest = f.frames;
+  const size_t shown = std::min(kSlowestFramesShown, slowest.size());
+  std::partial_sort(slowest.begin(), slowest.begin() + static_cast<std::ptrdiff_t>(shown), slowest.end(),
+                    [](const FrameFigures& a, const FrameFigures& b) { return a.cpuMilliseconds > b.cpuMilliseconds; });
+  std::printf("%-9s", f.level.c_str());
+  for (size_t i = 0; i < shown; ++i)
+    std::printf("  #%d %.2f s %.3f ms (draw %.3f, %lld alloc)", slowest[i].frame, slowest[i].frame * kFrame,
+                slowest[i].cpuMilliseconds, slowest[i].drawMilliseconds, slowest[i].allocations);
+  std::printf("\n");
 }
 
 }  // namespace
@@ -242,19 +341,21 @@ int main(int argc, char** argv) {
   for (int level : levels) runs.push_back(Run(level, seconds, seed));
 
   std::printf("\n%.0f s races, 8 cars, frames of 1/90 s, seed %u, one core; milliseconds per frame\n\n", seconds, seed);
-  std::printf("%-9s %7s %8s %8s %8s %8s %8s %8s %7s %6s %9s %7s %8s\n", "level", "frames", "mean", "median", "p99",
-              "max", "draw", "audio", "calls", "max", "alloc/fr", "starts", "start ms");
+  std::printf("%-9s %7s %8s %8s %8s %8s %8s %8s %8s %8s %7s %6s %9s %7s %8s\n", "level", "frames", "cpu mean", "median",
+              "p99", "max", "wall med", "wall p99", "draw", "audio", "calls", "max", "alloc/fr", "starts", "start ms");
   bool met = true;
   for (const RunFigures& run : runs) {
     PrintRow(run);
-    const int maxCalls = run.drawCalls.empty() ? 0 : *std::max_element(run.drawCalls.begin(), run.drawCalls.end());
-    met = met && Percentile(run.frameMilliseconds, 0.99) <= kGoalMilliseconds && maxCalls <= kGoalDrawCalls;
+    met = met && GoalMet(run);
   }
-  std::printf("\nframes: racing frames; draw: the mean share of building the draw lists; audio: offline mixing,\n"
-              "not counted in the frame (a device mixes on its own thread); starts: frames in which the next\n"
-              "level of the cycle was loaded and started, left out of the other columns (start ms: the slowest);\n"
-              "alloc/fr: heap allocations per racing frame from %.0f s on\n", kAllocationWarmUpSeconds);
-  std::printf("goal: racing frames at most %.0f ms (99th percentile) and %d draw calls: %s\n", kGoalMilliseconds,
+  std::printf("\nslowest racing frames by CPU time (frame index, seconds since the level's engine started):\n");
+  for (const RunFigures& run : runs) PrintSlowest(run);
+  std::printf("\nframes: racing frames; cpu: this thread's CPU time, wall: the wall clock, both without the\n"
+              "offline mixing (audio: its CPU time; a device mixes on its own thread); draw: the mean CPU time\n"
+              "of building the draw lists; starts: frames in which the next level of the cycle was loaded and\n"
+              "started, left out of the other columns (start ms: the slowest, CPU); alloc/fr: heap allocations\n"
+              "per racing frame from %.0f s on\n", kAllocationWarmUpSeconds);
+  std::printf("goal: racing frames at most %.1f ms of CPU (99th percentile) and %d draw calls: %s\n", kGoalMilliseconds,
               kGoalDrawCalls, met ? "met" : "MISSED");
   return 0;
 }

@@ -10,6 +10,8 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/string_format.h"
+#include "engine/resources/resource_store.h"
+#include "engine/ui/sprite_atlas.h"
 #include "framework/timers/delayed_call.h"
 #include "game/data/the.h"
 #include "game/flow/bots/bot_cars_loader.h"
@@ -25,6 +27,7 @@
 #include "game/flow/level/start_screen.h"
 #include "game/flow/level_look/level_look.h"
 #include "game/flow/render/per_layer_culling_config.h"
+#include "game/flow/sound/race_sounds.h"
 #include "game/progression/unlock_common_helper.h"
 #include "game/race/ai/driver/ai_car_actor.h"
 #include "game/race/cars/player_car_actor.h"
@@ -147,6 +150,9 @@ void LevelSetupUtility::SetupLevelAfterLoad() {
     levelConfig->ApplyLightingSettings();
     if (LevelPrefabConfig* level = LevelPrefabConfig::Current()) DressLevel(*level, *levelConfig);
   }
+  PrepareRaceSounds();
+  // The race's HUD is the first screen with images: its atlas would load in the start frame.
+  engine::ResourceStore::Current().Load<engine::SpriteAtlas>(engine::SpriteAtlas::kDefaultPath);
   if (!RaceSetup::PlaceCarsOnGrid()) {
     engine::Log::Error("The level has no usable road: no car is placed and no race starts");
     return;

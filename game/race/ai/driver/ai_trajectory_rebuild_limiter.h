@@ -15,7 +15,8 @@ class AITrajectoryRebuildLimiter final : public framework::IUpdatable {
   static AITrajectoryRebuildLimiter& Instance();
 
   bool IsTrajectoryCanBeRebuilded(int agentID);
-  void OnAgentAdded() { ++AIAgentsCount; }
+  // The list gets room for every agent as it joins, so a rebuild mid-race allocates nothing.
+  void OnAgentAdded() { setOfAIAgentIDsWithRebuildedTrajectory.reserve(static_cast<size_t>(++AIAgentsCount)); }
   void OnAgentLeft(int agentID);
   void RequestRebuildsLimitReset() { resetRebuildsLimit = true; }
   int AgentsCount() const { return AIAgentsCount; }
