@@ -24,6 +24,7 @@
 #include "apps/race_runner/runner/race_runner.h"
 #include "engine/resources/asset_roots.h"
 #include "sdk/haptics/haptics.h"
+#include "tests/support/allocations/race_allocation_probe.h"
 
 namespace {
 
