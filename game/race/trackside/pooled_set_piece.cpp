@@ -61,7 +61,8 @@ void PooledSetPiece::Park() {
     body.rigidbody->SetIsKinematic(true);
   }
   const engine::Transform* parent = transform().parent();
-  PlaceAtRest((parent != nullptr ? parent->position() : engine::Vector3::zero) + kParkingDrop, engine::Quaternion::identity);
+  const engine::Vector3 row{kParkingSpacing * static_cast<float>(transform().GetSiblingIndex()), 0.0f, 0.0f};
+  PlaceAtRest((parent != nullptr ? parent->position() : engine::Vector3::zero) + kParkingDrop + row, engine::Quaternion::identity);
   isParked = true;
 }
 

@@ -20,8 +20,11 @@ namespace game {
 
 class PooledSetPiece final : public engine::Component, public framework::IPoolObject {
  public:
-  // Below any road; parked bodies are kinematic, so they never meet one another.
+  // Below any road, each copy in a place of its own along a row: parked bodies are kinematic, but a
+  // pair made while one was dynamic, or with a trigger, would otherwise keep testing two copies
+  // buried in each other every step.
   static constexpr engine::Vector3 kParkingDrop{0.0f, -1000.0f, 0.0f};
+  static constexpr float kParkingSpacing = 25.0f;  // m, wider than any set piece
 
   // Parked from the level's load until shown (ShowSetPieceObject).
   bool startParked = false;
