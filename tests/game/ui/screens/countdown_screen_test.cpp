@@ -9,7 +9,7 @@ class CountdownScreenTest : public test::ScreensTest {
  protected:
   void SetUp() override {
     ScreensTest::SetUp();
-    countdown = &AddScreen<game::CountdownScreenUI>("CountdownScreenUI");
+    countdown = &AddShippedWindow<game::CountdownScreenUI>("CountdownScreenUI");
     next = &AddWindow<test::ScreenA>("Hud");
     controller = &MakeController();
   }

@@ -11,7 +11,7 @@ class GameOverScreenTest : public test::ScreensTest {
   void SetUp() override {
     ScreensTest::SetUp();
     recording = std::make_unique<game::RecordingWindowController>(false);
-    gameOver = &AddScreen<game::GameOverScreenUI>("GameOverScreenUI");
+    gameOver = &AddShippedWindow<game::GameOverScreenUI>("GameOverScreenUI");
     controller = &MakeController();
   }
   void TearDown() override {

@@ -16,7 +16,7 @@ class NotEnoughMoneyScreenTest : public test::ScreensTest {
     ScreensTest::SetUp();
     engine::RegisterTemplateComponent<StoreStub, test::JournalWindow>("StoreScreenUI");
     screen = &AddWindow<test::ScreenA>("Screen");
-    popup = &AddScreen<game::NotEnoughMoneyScreenUI>("NotEnoughMoneyScreenUI");
+    popup = &AddShippedWindow<game::NotEnoughMoneyScreenUI>("NotEnoughMoneyScreenUI");
     store = &AddWindow<StoreStub>("Store");
     controller = &MakeController();
     controller->ChangeScreenUITo(screen, nullptr, false);

@@ -31,17 +31,6 @@ class ScreensTest : public WindowsTest {
     game::PlayerProfile::Set(nullptr);
   }
 
-  // The shipped window template "UI/Windows/<name>" instanced under the windows layer.
-  template <class T>
-  T& AddScreen(const std::string& name) {
-    const engine::TemplateHandle handle = store.Load<engine::Template>("UI/Windows/" + name);
-    EXPECT_TRUE(handle) << name;
-    engine::GameObject* object = handle->Instantiate(&windowsLayer->transform());
-    T* window = object->GetComponent<T>();
-    EXPECT_NE(nullptr, window) << name;
-    return *window;
-  }
-
   // A finger down at the centre of `rect`, held for a frame, then lifted.
   void Press(const engine::RectTransform& rect) { input.Add(Now(), engine::InputEvent::FingerDown(1, ScreenCentre(rect))); Frame(); }
   void Release(const engine::RectTransform& rect) { input.Add(Now(), engine::InputEvent::FingerUp(1, ScreenCentre(rect))); Frame(); }

@@ -14,7 +14,7 @@ class SettingsScreenTest : public test::ScreensTest {
  protected:
   void SetUp() override {
     ScreensTest::SetUp();
-    settings = &AddScreen<game::SettingsScreenUI>("SettingsScreenUI");
+    settings = &AddShippedWindow<game::SettingsScreenUI>("SettingsScreenUI");
     controller = &MakeController();
   }
 
@@ -73,7 +73,7 @@ TEST_F(SettingsScreenTest, TheSwitchesKeepTheirStateOverARestart) {
   framework::StaticInstances::ResetForTests();
   PlayerSettings::Load();
   EXPECT_FALSE(PlayerSettings::Current()->IsMusicEnabled());
-  auto& again = AddScreen<game::SettingsScreenUI>("SettingsScreenUI");
+  auto& again = AddShippedWindow<game::SettingsScreenUI>("SettingsScreenUI");
   again.gameObject().SetActive(true);
   auto on = [&](const char* row) { return Child(again, (std::string("Safe/Panel/") + row + "/Toggle").c_str()).GetComponent<game::ToggleAnimated>()->IsOn(); };
   EXPECT_TRUE(on("Sound"));

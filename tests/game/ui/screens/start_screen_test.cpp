@@ -29,7 +29,7 @@ class StartScreenTest : public test::ScreensTest {
     engine::RegisterTemplateComponent<StoreStub, test::JournalWindow>("StoreScreenUI");
     engine::RegisterTemplateComponent<BattlePassStub, test::JournalWindow>("BattlePassScreenUI");
     game::GameMusicPlayer::Instance().SetOutput(&music);
-    start = &AddScreen<game::StartScreenUI>("StartScreenUI");
+    start = &AddShippedWindow<game::StartScreenUI>("StartScreenUI");
   }
   void TearDown() override {
     game::GameMusicPlayer::Instance().SetOutput(nullptr);
@@ -41,7 +41,7 @@ class StartScreenTest : public test::ScreensTest {
     garage = &AddWindow<GarageStub>("Garage");
     AddWindow<StoreStub>("Store");
     AddWindow<BattlePassStub>("BattlePass");
-    settings = &AddScreen<game::SettingsScreenUI>("SettingsScreenUI");
+    settings = &AddShippedWindow<game::SettingsScreenUI>("SettingsScreenUI");
   }
 
   std::shared_ptr<game::StartScreenUIParameters> Record(bool store, bool newItem, bool passReward) {

@@ -35,8 +35,8 @@ class TransitionWindowsTest : public test::ScreensTest {
   void SetUp() override {
     ScreensTest::SetUp();
     screen = &AddWindow<test::ScreenA>("Screen");
-    level = &AddScreen<game::LevelTransitionWindowUI>("LevelTransitionWindowUI");
-    location = &AddScreen<game::LocationTransitionScreenUI>("LocationTransitionScreenUI");
+    level = &AddShippedWindow<game::LevelTransitionWindowUI>("LevelTransitionWindowUI");
+    location = &AddShippedWindow<game::LocationTransitionScreenUI>("LocationTransitionScreenUI");
     controller = &MakeController();
     controller->ChangeScreenUITo(screen, nullptr, false);
     Settle();

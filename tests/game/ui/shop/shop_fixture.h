@@ -37,17 +37,6 @@ class ShopWindowsTest : public WindowsTest {
     game::PlayerProfile::Set(nullptr);
   }
 
-  // A shipped window template under the windows layer, drawn over the ones added before it.
-  template <class T>
-  T& AddShippedWindow(const std::string& name) {
-    const engine::TemplateHandle handle = store.Load<engine::Template>("UI/Windows/" + name);
-    EXPECT_TRUE(handle) << name;
-    engine::GameObject* object = handle->Instantiate(&windowsLayer->transform());
-    T* window = object->GetComponent<T>();
-    EXPECT_NE(nullptr, window) << name;
-    return *window;
-  }
-
   static void SetProfile(const engine::Json& fields) { engine::FromJsonValue(fields, *game::The::PlayerProfile()); }
   static game::PlayerProfile& Profile() { return *game::The::PlayerProfile(); }
 

@@ -8,6 +8,7 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
 #include "engine/resources/resource_store.h"
+#include "engine/resources/template.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/ui_components.h"
 #include "engine/ui/ui_tweens.h"
@@ -111,6 +112,18 @@ class WindowsTest : public UiTest {
     T* window = object.AddComponent<T>();
     window->name = name;
     object.SetActive(false);
+    return *window;
+  }
+
+  // The shipped window template "UI/Windows/<name>" under the windows layer, drawn over the ones
+  // added before it.
+  template <class T>
+  T& AddShippedWindow(const std::string& name) {
+    const engine::TemplateHandle handle = store.Load<engine::Template>("UI/Windows/" + name);
+    EXPECT_TRUE(handle) << name;
+    engine::GameObject* object = handle->Instantiate(&windowsLayer->transform());
+    T* window = object->GetComponent<T>();
+    EXPECT_NE(nullptr, window) << name;
     return *window;
   }
 
