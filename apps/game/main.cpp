@@ -11,9 +11,11 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/string_format.h"
+#include "engine/platform/sdl_platform.h"
 #include "engine/resources/resource_store.h"
 #include "game/data/startup/enter_point.h"
 #include "game/data/startup/game_data_check.h"
+#include "sdk/haptics/sdl/sdl_haptics.h"
 #ifdef RACE_DEV_MENU
 #include "game/devtools/dev_tools.h"
 #endif
@@ -25,6 +27,8 @@ constexpr int kGameStopped = 1;
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  engine::UseSdlPlatform();
+  sdk::Haptics::SetDeviceBackendSource(&sdk::OpenSdlHapticsDevice);
   const engine::AppOptions& options = engine::AppOptions::Parse(argc, argv);
   if (!options.error.empty()) {
     engine::Log::Error(options.error);

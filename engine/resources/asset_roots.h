@@ -16,8 +16,13 @@ struct AssetRoots {
   //     folder's assets/, wherever that build folder is.
   // The folders may be missing; the game checks for the data it needs before it starts.
   static AssetRoots Find();
-  // Steps 2 and 3 for an executable in `executableFolder`.
+  // Steps 2 and 3 for an executable in `executableFolder` (empty: unknown, step 3).
   static AssetRoots ForExecutableIn(const std::filesystem::path& executableFolder);
+
+  // The executable's folder comes from the platform backend (engine/platform); without one, or
+  // when it has no answer (empty), step 2 is skipped. A headless run needs none.
+  using FolderSource = std::filesystem::path (*)();
+  static void SetExecutableFolderSource(FolderSource source);
 };
 
 }  // namespace engine

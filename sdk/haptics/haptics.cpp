@@ -1,64 +1,10 @@
 #include "sdk/haptics/haptics.h"
 
-#include <SDL.h>
-
 #include <string>
 
 #include "engine/core/debug_log.h"
 
 namespace sdk {
-namespace {
-
-struct Pulse {
-  float strength;  // 0..1
-  unsigned milliseconds;
-};
-
-Pulse PulseOf(HapticType type) {
-  switch (type) {
-    case HapticType::Selection: return {0.2f, 10};
-    case HapticType::Success: return {0.5f, 60};
-    case HapticType::Warning: return {0.6f, 80};
-    case HapticType::Failure: return {0.8f, 120};
-    case HapticType::LightImpact: return {0.3f, 20};
-    case HapticType::MediumImpact: return {0.5f, 30};
-    case HapticType::HeavyImpact: return {0.8f, 40};
-  }
-  return {0.3f, 20};
-}
-
-// The first haptic device SDL finds, opened for rumble.
-class SdlHapticsBackend final : public IHapticsBackend {
- public:
-  explicit SdlHapticsBackend(SDL_Haptic* device) : device_(device) {}
-  ~SdlHapticsBackend() override {
-    SDL_HapticClose(device_);
-    SDL_QuitSubSystem(SDL_INIT_HAPTIC);
-  }
-  void Play(HapticType type) override {
-    const Pulse pulse = PulseOf(type);
-    SDL_HapticRumblePlay(device_, pulse.strength, pulse.milliseconds);
-  }
-
- private:
-  SDL_Haptic* device_;
-};
-
-std::unique_ptr<IHapticsBackend> PickBackend() {
-  if (SDL_InitSubSystem(SDL_INIT_HAPTIC) == 0) {
-    for (int i = 0; i < SDL_NumHaptics(); ++i) {
-      SDL_Haptic* device = SDL_HapticOpen(i);
-      if (device == nullptr) continue;
-      if (SDL_HapticRumbleSupported(device) == SDL_TRUE && SDL_HapticRumbleInit(device) == 0)
-        return std::make_unique<SdlHapticsBackend>(device);
-      SDL_HapticClose(device);
-    }
-    SDL_QuitSubSystem(SDL_INIT_HAPTIC);
-  }
-  return std::make_unique<LogHapticsBackend>();
-}
-
-}  // namespace
 
 const char* HapticTypeName(HapticType type) {
   switch (type) {
@@ -81,7 +27,10 @@ void LogHapticsBackend::Play(HapticType type) {
 
 void Haptics::Play(HapticType type) {
   if (!s_Enabled) return;
-  if (!s_Backend) s_Backend = PickBackend();
+  if (!s_Backend) {
+    if (s_DeviceSource != nullptr) s_Backend = s_DeviceSource();
+    if (!s_Backend) s_Backend = std::make_unique<LogHapticsBackend>();
+  }
   s_Backend->Play(type);
 }
 

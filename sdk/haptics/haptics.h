@@ -1,8 +1,9 @@
 #pragma once
 // The haptics package: Haptics::Play(type) gives one pulse while haptics are enabled. The switch
 // follows the player's vibration setting (game/data/settings/haptics_settings_output.h connects it). A backend does
-// the pulse: SDL's haptic API on a device that has a rumble motor, else one debug line per pulse so
-// desktop runs show what a phone would feel (with --log-debug). Tests put a RecordingHapticsBackend in.
+// the pulse: the device's (SDL's haptic API on a device that has a rumble motor, sdk/haptics/sdl, when
+// the executable installed that source), else one debug line per pulse so desktop runs show what a
+// phone would feel (with --log-debug). Tests put a RecordingHapticsBackend in.
 #include <memory>
 #include <vector>
 
@@ -20,14 +21,18 @@ class Haptics {
  public:
   static bool IsEnabled() { return s_Enabled; }
   static void SetEnabled(bool enabled) { s_Enabled = enabled; }
-  // Nothing while disabled. The first pulse picks the SDL or log backend unless one was set.
+  // Nothing while disabled. The first pulse picks the device's or the log backend unless one was set.
   static void Play(HapticType type);
   // Replaces the backend (null: pick again on the next pulse).
   static void SetBackend(std::unique_ptr<IHapticsBackend> backend);
+  // Where the first pulse looks for a device: null when there is none (the log backend is used).
+  using DeviceBackendSource = std::unique_ptr<IHapticsBackend> (*)();
+  static void SetDeviceBackendSource(DeviceBackendSource source) { s_DeviceSource = source; }
 
  private:
   static inline bool s_Enabled = true;
   static inline std::unique_ptr<IHapticsBackend> s_Backend;
+  static inline DeviceBackendSource s_DeviceSource = nullptr;
 };
 
 // Where no device can pulse: one debug line per pulse, so desktop runs show what a phone would

@@ -11,6 +11,9 @@
 #include "game/data/parameters/ai_car_profile.h"
 #include "game/data/parameters/ai_parameters.h"
 #include "game/data/the.h"
+#include "game/flow/car_look/car_neon_handler.h"
+#include "game/flow/car_look/particles_handler_by_car_speed.h"
+#include "game/flow/car_look/trail_lifetime_by_car_speed.h"
 #include "game/flow/render/car_reflection_matrix_rotator.h"
 #include "game/flow/render/car_shadow_map_coordinates_calculator.h"
 #include "game/flow/render/motion_blur_disabled.h"
@@ -22,6 +25,7 @@
 #include "game/race/input/input_controller.h"
 #include "game/race/input/idle_input_module.h"
 #include "game/race/track/level_prefab_config.h"
+#include "game/ui/hud/car_labels/car_hud_spawner.h"
 #include "sdk/engine_sound/engine_sound.h"
 #include "sdk/vehicle_visuals/wheel_visual.h"
 
@@ -48,7 +52,8 @@ void DisableAll(engine::GameObject& root) {
 
 // What only a drawn or heard frame needs: the wheel models following their wheels, the engine
 // sound's layer mix and its voices, the per-frame values of the car's paint (motion blur, the
-// baked shadow strip, reflections). None of it feeds back into the race. Stopped before the level
+// baked shadow strip, reflections), the neon, trails and speed particles, and the labels over the
+// cars (the opponents' are never made). None of it feeds back into the race. Stopped before the level
 // loads, so the opponents' engine sounds never load their loops, and the loops the player's car
 // loaded go before the level's text is read.
 void StopPresentation(const std::vector<engine::Ref<game::CarActor>>& cars) {
@@ -60,6 +65,10 @@ void StopPresentation(const std::vector<engine::Ref<game::CarActor>>& cars) {
     DisableAll<game::MotionBlurDisabled>(root);
     DisableAll<game::CarShadowMapCoordinatesCalculator>(root);
     DisableAll<game::CarReflectionMatrixRotator>(root);
+    DisableAll<game::CarNeonHandler>(root);
+    DisableAll<game::TrailLifetimeByCarSpeed>(root);
+    DisableAll<game::ParticlesHandlerByCarSpeed>(root);
+    DisableAll<game::CarHUDSpawner>(root);
     for (sdk::EngineSound* sound : root.GetComponentsInChildren<sdk::EngineSound>(true)) {
       sound->SetEnabled(false);
       for (const engine::Ref<engine::AudioSource>& voice : sound->voices())

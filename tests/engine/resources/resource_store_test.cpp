@@ -234,4 +234,30 @@ TEST(AssetRootsTest, AssetsBesideTheExecutableWinOverTheBuildsOwn) {
   std::filesystem::remove_all(folder);
 }
 
+// Only a platform knows where the executable is. Without one (a headless run) an assets folder in
+// the working folder is not taken for an installed game's; with one, its answer is used.
+TEST(AssetRootsTest, WithoutAPlatformTheWorkingFolderIsNeverTheInstalledGame) {
+  ScopedEnvironment source("RACE_ASSETS", nullptr);
+  ScopedEnvironment generated("RACE_GENERATED_ASSETS", nullptr);
+  const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "asset-roots-working";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder / "assets");
+  const std::filesystem::path working = std::filesystem::current_path();
+  std::filesystem::current_path(folder);
+
+  engine::AssetRoots::SetExecutableFolderSource(nullptr);
+  const engine::AssetRoots headless = engine::AssetRoots::Find();
+  static std::filesystem::path s_Executable;
+  s_Executable = folder;
+  engine::AssetRoots::SetExecutableFolderSource([] { return s_Executable; });
+  const engine::AssetRoots installed = engine::AssetRoots::Find();
+  engine::AssetRoots::SetExecutableFolderSource(nullptr);
+  std::filesystem::current_path(working);
+  std::filesystem::remove_all(folder);
+
+  EXPECT_TRUE(std::filesystem::exists(headless.generated.parent_path() / "CMakeCache.txt")) << headless.generated;
+  EXPECT_EQ(installed.source, folder / "assets");
+  EXPECT_TRUE(installed.generated.empty());
+}
+
 }  // namespace

@@ -65,4 +65,35 @@ TEST_F(HapticsTest, WithoutADeviceAPulseIsOneDebugLine) {
   EXPECT_EQ(1, log.Count(engine::LogLevel::Info));
 }
 
+// The first pulse without a backend asks the executable's device source once; a source that finds
+// no device, or none installed (a headless run), leaves the debug line.
+TEST_F(HapticsTest, TheFirstPulseTakesTheDeviceElseTheDebugLine) {
+  static std::vector<HapticType>* s_Played;
+  static int s_Asked;
+  s_Played = &played;
+  s_Asked = 0;
+  Haptics::SetBackend(nullptr);
+  Haptics::SetDeviceBackendSource([]() -> std::unique_ptr<sdk::IHapticsBackend> {
+    ++s_Asked;
+    return std::make_unique<sdk::RecordingHapticsBackend>(*s_Played);
+  });
+  Haptics::Play(HapticType::Success);
+  Haptics::Play(HapticType::Failure);
+  EXPECT_EQ((std::vector<HapticType>{HapticType::Success, HapticType::Failure}), played);
+  EXPECT_EQ(1, s_Asked);
+
+  engine::DebugLog::SetEnabled(true);
+  for (sdk::Haptics::DeviceBackendSource source :
+       {+[]() -> std::unique_ptr<sdk::IHapticsBackend> { return nullptr; }, static_cast<sdk::Haptics::DeviceBackendSource>(nullptr)}) {
+    Haptics::SetDeviceBackendSource(source);
+    Haptics::SetBackend(nullptr);
+    Haptics::Play(HapticType::Warning);
+  }
+  engine::DebugLog::SetEnabled(false);
+  Haptics::SetDeviceBackendSource(nullptr);
+  EXPECT_EQ(2u, played.size());
+  EXPECT_EQ(2, log.Count(engine::LogLevel::Info));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "[debug] Haptic feedback: Warning"));
+}
+
 }  // namespace
