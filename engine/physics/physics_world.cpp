@@ -470,6 +470,7 @@ void PhysicsWorld::OriginPose(const BodyState& body, Vector3& position, Quaterni
 void PhysicsWorld::SetOriginPose(BodyState& body, const Vector3& position, const Quaternion& rotation, bool teleport) {
   const btTransform pose(ToBullet(rotation), ToBullet(position + rotation * body.centerOfMass));
   body.body->setWorldTransform(pose);
+  body.poseSet = true;
   if (teleport) body.body->setInterpolationWorldTransform(pose);
   if (body.body->getBroadphaseHandle() != nullptr) world_.updateSingleAabb(body.body.get());
 }
@@ -509,7 +510,12 @@ void PhysicsWorld::AfterStep(BodyState& body, float step) {
       body.vehicle->updateWheelTransform(i, false);
       body.vehicle->rayCast(body.vehicle->getWheelInfo(i));
     }
+  } else if (!body.poseSet) {
+    // A kinematic body nobody moved (a parked set piece, an obstacle waiting for a car): its
+    // transform already holds what writing the same pose again would give, and its triggers stay.
+    return;
   }
+  body.poseSet = false;
   Vector3 position;
   Quaternion rotation;
   OriginPose(body, position, rotation);
