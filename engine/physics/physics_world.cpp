@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/physics/box_mesh_collision.h"
+#include "engine/physics/trigger_sphere_box.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/string_format.h"
@@ -16,12 +17,12 @@ namespace {
 // Bullet's pools are filled in full when the world is made (4096 of each by default, 4.4 MB).
 // A race of 8 cars with every set piece peaks at about 190 contact manifolds and 750 collision
 // algorithms; past a pool's end Bullet allocates more, so a crowded world still runs. The
-// algorithm pool's elements have room for the box-against-mesh contacts.
+// algorithm pool's elements have room for our own algorithms.
 btDefaultCollisionConstructionInfo CollisionConfiguration() {
   btDefaultCollisionConstructionInfo info;
   info.m_defaultMaxPersistentManifoldPoolSize = 512;
   info.m_defaultMaxCollisionAlgorithmPoolSize = 2048;
-  info.m_customCollisionAlgorithmMaxElementSize = BoxMeshCollisionAlgorithmSize();
+  info.m_customCollisionAlgorithmMaxElementSize = std::max(BoxMeshCollisionAlgorithmSize(), TriggerSphereBoxAlgorithmSize());
   return info;
 }
 
@@ -97,6 +98,7 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
     SetLayersCollide(LayerMask::NameToLayer(pair.first), LayerMask::NameToLayer(pair.second), false);
   broadphase_.getOverlappingPairCache()->setOverlapFilterCallback(filter_.get());
   RegisterBoxMeshCollision(dispatcher_);
+  RegisterTriggerSphereBox(dispatcher_, configuration_);
   world_.setGravity(ToBullet(gravity_));
   world_.setForceUpdateAllAabbs(false);  // sleeping static objects keep their boxes
   broadphase_.m_prediction = 3.0f;       // boxes of moving objects reach three steps ahead: fewer tree updates
@@ -468,6 +470,7 @@ void PhysicsWorld::OriginPose(const BodyState& body, Vector3& position, Quaterni
 void PhysicsWorld::SetOriginPose(BodyState& body, const Vector3& position, const Quaternion& rotation, bool teleport) {
   const btTransform pose(ToBullet(rotation), ToBullet(position + rotation * body.centerOfMass));
   body.body->setWorldTransform(pose);
+  body.poseSet = true;
   if (teleport) body.body->setInterpolationWorldTransform(pose);
   if (body.body->getBroadphaseHandle() != nullptr) world_.updateSingleAabb(body.body.get());
 }
@@ -507,7 +510,12 @@ void PhysicsWorld::AfterStep(BodyState& body, float step) {
       body.vehicle->updateWheelTransform(i, false);
       body.vehicle->rayCast(body.vehicle->getWheelInfo(i));
     }
+  } else if (!body.poseSet) {
+    // A kinematic body nobody moved (a parked set piece, an obstacle waiting for a car): its
+    // transform already holds what writing the same pose again would give, and its triggers stay.
+    return;
   }
+  body.poseSet = false;
   Vector3 position;
   Quaternion rotation;
   OriginPose(body, position, rotation);

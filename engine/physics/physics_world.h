@@ -110,6 +110,7 @@ struct BodyState {
   Quaternion pendingRotation;
   Vector3 writtenPosition;  // the transform's pose when the body last wrote or read it
   Quaternion writtenRotation;
+  bool poseSet = true;  // Bullet's pose was set since the body last wrote it to the transform
   PhysicsOwner owner;
   uint32_t colliderLayers = 0;  // of its solid colliders, gathered with the world's union of them
 };

@@ -19,6 +19,8 @@ void PooledSetPiece::OnCreate() {
   Gather(gameObject());
   homePosition = transform().localPosition();
   homeRotation = transform().localRotation();
+  parkingSpot = ParkingSpot();
+  hasParkingSpot = true;
   if (startParked) Park();
 }
 
@@ -60,10 +62,14 @@ void PooledSetPiece::Park() {
     if (body.rigidbody == nullptr) continue;
     body.rigidbody->SetIsKinematic(true);
   }
+  PlaceAtRest(hasParkingSpot ? parkingSpot : ParkingSpot(), engine::Quaternion::identity);
+  isParked = true;
+}
+
+engine::Vector3 PooledSetPiece::ParkingSpot() const {
   const engine::Transform* parent = transform().parent();
   const engine::Vector3 row{kParkingSpacing * static_cast<float>(transform().GetSiblingIndex()), 0.0f, 0.0f};
-  PlaceAtRest((parent != nullptr ? parent->position() : engine::Vector3::zero) + kParkingDrop + row, engine::Quaternion::identity);
-  isParked = true;
+  return (parent != nullptr ? parent->position() : engine::Vector3::zero) + kParkingDrop + row;
 }
 
 void PooledSetPiece::Unpark(const engine::Vector3& position, const engine::Quaternion& rotation) {

@@ -22,7 +22,9 @@ class PooledSetPiece final : public engine::Component, public framework::IPoolOb
  public:
   // Below any road, each copy in a place of its own along a row: parked bodies are kinematic, but a
   // pair made while one was dynamic, or with a trigger, would otherwise keep testing two copies
-  // buried in each other every step.
+  // buried in each other every step. The place is taken when the copy is made, under the parent
+  // it has then: the parts that leave their parent mid-race (rockets, debris, the ice block) and
+  // the copies whose siblings leave keep theirs, rather than all meeting under the level's origin.
   static constexpr engine::Vector3 kParkingDrop{0.0f, -1000.0f, 0.0f};
   static constexpr float kParkingSpacing = 25.0f;  // m, wider than any set piece
 
@@ -58,6 +60,8 @@ class PooledSetPiece final : public engine::Component, public framework::IPoolOb
   void Gather(engine::GameObject& object);
   // The object and its bodies at a pose, not moving.
   void PlaceAtRest(const engine::Vector3& position, const engine::Quaternion& rotation);
+  // Under the parent, along the row by the copy's place among its siblings.
+  engine::Vector3 ParkingSpot() const;
 
   struct Body {
     engine::Ref<engine::Rigidbody> rigidbody;
@@ -69,6 +73,8 @@ class PooledSetPiece final : public engine::Component, public framework::IPoolOb
   engine::Vector3 homePosition;  // in the parent's space, as the level placed it
   engine::Quaternion homeRotation;
   std::vector<Body> bodies;
+  engine::Vector3 parkingSpot;  // taken when the copy was made
+  bool hasParkingSpot = false;
   bool isParked = false;
 };
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
 #include "engine/physics/physics.h"
 #include "tests/engine/physics/physics_scene.h"
 #include "tests/support/allocations/allocation_counter.h"
@@ -141,6 +143,35 @@ TEST_F(BodiesTest, KinematicMovePushesDynamicBody) {
   }
   EXPECT_NEAR(pusher.position().z, 1.0f, 1e-4f);
   EXPECT_GT(crate.position().z, 1.9f);
+}
+
+// A kinematic body nobody moves leaves its transform alone, so the triggers below it are not looked
+// at again every step; moved by a call, by its transform or by its parent, its transform follows.
+TEST_F(BodiesTest, AStillKinematicBodyLeavesItsTransformAlone) {
+  engine::GameObject* holder = engine::GameObject::Create("Holder");
+  Rigidbody& body = FloatingBody({0, 0, 0});
+  body.transform().SetParent(&holder->transform());
+  body.SetIsKinematic(true);
+  Frames(2, 0.02f);
+  const uint32_t still = body.transform().worldChangeCount();
+  Frames(5, 0.02f);
+  EXPECT_EQ(body.transform().worldChangeCount(), still);
+
+  body.MovePosition({1, 0, 0});
+  Frame(0.02f);
+  EXPECT_NEAR(body.transform().position().x, 1.0f, 1e-5f);
+  body.SetPosition({2, 0, 0});
+  Frame(0.02f);
+  EXPECT_NEAR(body.transform().position().x, 2.0f, 1e-5f);
+  holder->transform().SetPosition({0, 3, 0});
+  Frame(0.02f);
+  EXPECT_NEAR(body.position().y, 3.0f, 1e-5f) << "the body follows its parent";
+  EXPECT_NEAR(body.transform().position().y, 3.0f, 1e-5f);
+  // Turned dynamic, it moves again under its own velocity.
+  body.SetIsKinematic(false);
+  body.SetVelocity({0, 0, 5});
+  Frame(0.02f);
+  EXPECT_NEAR(body.transform().position().z, 0.1f, 1e-4f);
 }
 
 TEST_F(BodiesTest, PerBodyGravity) {

@@ -122,6 +122,36 @@ TEST_F(SetPiecePoolsTest, ACopyParksComesOutAtRestAndIsHandedOutAgain) {
   EXPECT_FALSE(next->destroyed());
 }
 
+// Parts that leave their parent mid-race (a launcher's rockets, a drum's debris) and are parked for
+// good: each keeps a place of its own, rather than all meeting under the level's origin, where a
+// trigger among them would keep testing its buried neighbours every step.
+TEST_F(SetPiecePoolsTest, PartsThatLeftTheirParentParkApart) {
+  GameObject* launcher = GameObject::Create("Launcher", nullptr, false);
+  launcher->transform().SetPosition({40.0f, 2.0f, -30.0f});
+  std::vector<game::PooledSetPiece*> parts;
+  for (int i = 0; i < 3; ++i) {
+    GameObject* part = GameObject::Create("Part", &launcher->transform());
+    part->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
+    part->AddComponent<engine::SphereCollider>()->SetIsTrigger(true);
+    parts.push_back(part->AddComponent<game::PooledSetPiece>());
+  }
+  launcher->SetActive(true);
+  Frames(1);
+  // Each leaves in turn, so every sibling's place among the others shifts before it parks.
+  for (game::PooledSetPiece* part : parts) {
+    part->transform().SetParent(nullptr);
+    part->Retire(0.0f);
+    EXPECT_TRUE(part->CanBeUsed());
+  }
+  for (size_t i = 0; i < parts.size(); ++i) {
+    EXPECT_LT(parts[i]->transform().position().y, -500.0f);
+    for (size_t j = 0; j < i; ++j)
+      EXPECT_GE(Vector3::Distance(parts[i]->transform().position(), parts[j]->transform().position()),
+                game::PooledSetPiece::kParkingSpacing)
+          << "parts " << j << " and " << i;
+  }
+}
+
 TEST_F(SetPiecePoolsTest, ALevelWithoutThePoolSaysSoAndMakesNothing) {
   Pools({{"Test/Missing", 2}});
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no template at \"Test/Missing\""));
