@@ -1,5 +1,6 @@
 #include "game/race/track/road_slices_map.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/log.h"
@@ -54,15 +55,14 @@ RoadSliceSpan RoadSliceByDistanceEvaluationJob::Span() const {
     if (d < entry.distanceFromStart) break;
     start = entry.roadSliceIndex;
   }
-  const int count = static_cast<int>(roadSlices.size());
-  for (int i = start; i < count; ++i) {
-    const RoadSliceNative& upper = roadSlices[static_cast<size_t>(i)];
-    if (d <= upper.distanceFromStart) {
-      const RoadSliceNative& lower = roadSlices[static_cast<size_t>(i - 1)];
-      return {lower, &upper, SpanFraction(lower.distanceFromStart, upper.distanceFromStart, d)};
-    }
-  }
-  return {roadSlices.back(), nullptr, 0.0f};
+  // The first slice from `start` on that reaches d. Distances rise strictly, so a binary search
+  // finds the slice the walk from `start` finds; NaN reaches none and takes the last slice.
+  const auto from = roadSlices.begin() + engine::Mathf::Min(start, static_cast<int>(roadSlices.size()));
+  const auto upper = std::partition_point(
+      from, roadSlices.end(), [d](const RoadSliceNative& slice) { return !(d <= slice.distanceFromStart); });
+  if (upper == roadSlices.end()) return {roadSlices.back(), nullptr, 0.0f};
+  const RoadSliceNative& lower = *(upper - 1);
+  return {lower, &*upper, SpanFraction(lower.distanceFromStart, upper->distanceFromStart, d)};
 }
 
 std::string RoadSlicesMap::FindBakedSlicesFault(const std::vector<RoadSlice>& roadSlices) {

@@ -431,3 +431,45 @@ TEST_F(RoadSlicesMapTest, ProjectionOnATrackSpreadFarAndWide) {
   }
   EXPECT_NEAR(map.ProjectByFullScan(forward * 9000.0f).distanceFromStart, 8000.0f, 1e-2f);
 }
+
+// The span lookup is a search over the slices' distances; it must pick the span a walk from the
+// first slice picks, whatever the spacing: uneven spans, a doubled slice, the ends, 400 m index
+// entries, a lap's wrap and NaN.
+TEST_F(RoadSlicesMapTest, SpanLookupFindsTheSpanOfAPlainWalk) {
+  std::vector<game::RoadSlice> slices;
+  float d = 0.0f;
+  for (int i = 0; i < 300; ++i) {
+    slices.push_back(test::MakeSlice({0.0f, 0.0f, d}, Vector3::forward, 12.0f, d));
+    slices.back().centerPoint.position.x = static_cast<float>(i);  // tells the slices apart
+    d += i == 120 ? 0.0f : 1.0f + static_cast<float>((i * 7) % 5);  // slice 121 doubles slice 120
+  }
+  for (const bool looped : {false, true}) {
+    std::vector<game::RoadSlice> copy = slices;
+    RoadSlicesMap map(copy, {}, looped, false);
+    ASSERT_GE(map.RoadSliceIndexesByDistanceData().size(), 2u);
+    const auto natives = map.RoadSlicesNative();
+    std::vector<float> probes = {-3.0f, std::nanf(""), map.TrackLength() + 2.0f, 2.0f * map.TrackLength() + 1.0f};
+    for (const RoadSliceNative& slice : natives) {
+      probes.push_back(slice.distanceFromStart);
+      probes.push_back(slice.distanceFromStart + 0.37f);
+      probes.push_back(std::nextafter(slice.distanceFromStart, -1.0f));
+    }
+    for (const float probe : probes) {
+      float wrapped = probe;
+      if (looped && wrapped > map.TrackLength()) wrapped -= map.TrackLength();
+      if (looped && wrapped < 0.0f) wrapped += map.TrackLength();
+      RoadSliceNative expected = natives.back();
+      for (size_t i = 1; i < natives.size(); ++i) {
+        if (wrapped <= natives[i].distanceFromStart) {
+          expected = RoadSliceNative::Lerp(
+              natives[i - 1], natives[i],
+              game::SpanFraction(natives[i - 1].distanceFromStart, natives[i].distanceFromStart, wrapped));
+          break;
+        }
+      }
+      const RoadSliceNative actual = map.EvaluateByDistance(probe);
+      EXPECT_EQ(actual.CenterPointPosition(), expected.CenterPointPosition()) << probe << " looped " << looped;
+      EXPECT_EQ(actual.distanceFromStart, expected.distanceFromStart) << probe << " looped " << looped;
+    }
+  }
+}
