@@ -6,6 +6,15 @@ namespace game {
 
 struct RoadSlicePointNative;
 
+// A direction's length and unit vector. A map works them out once per baked slice, so that
+// interpolating between two slices takes no square root or division for the ends.
+struct DirectionMeasure {
+  engine::Vector3 unit;  // zero for a direction shorter than 1e-6
+  float length = 0.0f;
+
+  static DirectionMeasure Of(engine::Vector3 direction);
+};
+
 struct RoadSlicePoint {
   engine::Vector3 position;
   engine::Vector3 normal;
@@ -13,6 +22,9 @@ struct RoadSlicePoint {
 
   // Position and offset linearly, the normal along the arc; t clamped to [0, 1].
   static RoadSlicePoint Lerp(const RoadSlicePoint& a, const RoadSlicePoint& b, float t);
+  // The same with the normals' measures given; the same result, bit for bit.
+  static RoadSlicePoint Lerp(const RoadSlicePoint& a, const DirectionMeasure& normalA, const RoadSlicePoint& b,
+                             const DirectionMeasure& normalB, float t);
   RoadSlicePointNative ToNative() const;
 
   template <class V>
@@ -38,6 +50,9 @@ struct RoadSlicePointNative {
 // Directions less than about 10 degrees apart take a normalized lerp, off the arc by at most
 // SlerpDirectionNlerpTolerance radians (8.5e-5 at 10 degrees, 1.1e-5 at 5).
 engine::Vector3 SlerpDirection(engine::Vector3 a, engine::Vector3 b, float t);
+// The same with the ends' measures given; the same result, bit for bit.
+engine::Vector3 SlerpDirection(engine::Vector3 a, const DirectionMeasure& measureA, engine::Vector3 b,
+                               const DirectionMeasure& measureB, float t);
 inline constexpr float SlerpDirectionNlerpMinCosine = 0.985f;  // cos 9.9 degrees
 inline constexpr float SlerpDirectionNlerpTolerance = 1e-4f;
 

@@ -21,7 +21,7 @@ const RoadSliceNative kNoSlice{};
 }  // namespace
 
 RoadSliceNative RoadSliceSpan::Slice() const {
-  return upper_ != nullptr ? RoadSliceNative::Lerp(*lower_, *upper_, t_) : *lower_;
+  return upper_ != nullptr ? RoadSliceNative::Lerp(*lower_, *lowerMeasures_, *upper_, *upperMeasures_, t_) : *lower_;
 }
 
 float RoadSliceSpan::Width() const {
@@ -31,17 +31,19 @@ float RoadSliceSpan::Width() const {
 }
 
 engine::Vector3 RoadSliceSpan::Normal() const {
-  return upper_ != nullptr ? SlerpDirection(lower_->centerPoint.normal, upper_->centerPoint.normal, t_)
+  return upper_ != nullptr ? SlerpDirection(lower_->centerPoint.normal, lowerMeasures_->normal,
+                                            upper_->centerPoint.normal, upperMeasures_->normal, t_)
                            : lower_->Normal();
 }
 
 RoadSlicePoint RoadSliceSpan::PointByLateralOffset(float lateralOffset) const {
-  return upper_ != nullptr ? RoadSliceNative::LerpPointByLateralOffset(*lower_, *upper_, t_, lateralOffset)
+  return upper_ != nullptr ? RoadSliceNative::LerpPointByLateralOffset(*lower_, *lowerMeasures_, *upper_,
+                                                                      *upperMeasures_, t_, lateralOffset)
                            : lower_->GetRoadSlicePointByLateralOffset(lateralOffset);
 }
 
 RoadSliceSpan RoadSliceByDistanceEvaluationJob::Span() const {
-  if (roadSlices.empty()) return {kNoSlice, nullptr, 0.0f};
+  if (roadSlices.empty()) return {kNoSlice, nullptr, nullptr, nullptr, 0.0f};
   float d = distanceFromStartOfTargetRoadSlice;
   if (isTrackLooped == 1) {
     if (d > trackLength) {
@@ -60,9 +62,11 @@ RoadSliceSpan RoadSliceByDistanceEvaluationJob::Span() const {
   const auto from = roadSlices.begin() + engine::Mathf::Min(start, static_cast<int>(roadSlices.size()));
   const auto upper = std::partition_point(
       from, roadSlices.end(), [d](const RoadSliceNative& slice) { return !(d <= slice.distanceFromStart); });
-  if (upper == roadSlices.end()) return {roadSlices.back(), nullptr, 0.0f};
-  const RoadSliceNative& lower = *(upper - 1);
-  return {lower, &*upper, SpanFraction(lower.distanceFromStart, upper->distanceFromStart, d)};
+  if (upper == roadSlices.end()) return {roadSlices.back(), nullptr, nullptr, nullptr, 0.0f};
+  const size_t index = static_cast<size_t>(upper - roadSlices.begin());
+  const RoadSliceNative& lower = roadSlices[index - 1];
+  return {lower, &roadSliceMeasures[index - 1], &*upper, &roadSliceMeasures[index],
+          SpanFraction(lower.distanceFromStart, upper->distanceFromStart, d)};
 }
 
 std::string RoadSlicesMap::FindBakedSlicesFault(const std::vector<RoadSlice>& roadSlices) {
@@ -82,9 +86,11 @@ RoadSlicesMap::RoadSlicesMap(std::vector<RoadSlice>& roadSlices, Modifiers raceT
     m_TrackLength = roadSlices.back().distanceFromStart;
     m_HalfOfTheTrackLength = m_TrackLength * 0.5f;
     roadSlicesNative_.reserve(roadSlices.size());
+    roadSliceMeasures_.reserve(roadSlices.size());
     for (RoadSlice& slice : roadSlices) {
       slice.CalculateRotationAndTRSMatrices();
       roadSlicesNative_.push_back(slice.ToNative());
+      roadSliceMeasures_.push_back(RoadSliceMeasures::Of(roadSlicesNative_.back()));
     }
     CalculateRoadSlicesGroups();
     CalculateAcceptanceBalls();
@@ -154,6 +160,7 @@ RoadSliceNative RoadSlicesMap::EvaluateByDistanceInEditMode(float distanceFromSt
 RoadSliceSpan RoadSlicesMap::SpanByDistance(float distanceFromStart) const {
   RoadSliceByDistanceEvaluationJob job;
   job.roadSlices = roadSlicesNative_;
+  job.roadSliceMeasures = roadSliceMeasures_;
   job.roadSliceIndexesByDistanceData = roadSliceIndexesByDistanceData_;
   job.isTrackLooped = m_IsLooped ? 1 : 0;
   job.trackLength = m_TrackLength;

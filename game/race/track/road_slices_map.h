@@ -21,8 +21,11 @@ class RaceTrackAreaModifierBase;
 // evaluates only that part; each gives the value the full evaluation has. Points into the map.
 class RoadSliceSpan {
  public:
-  RoadSliceSpan(const RoadSliceNative& lower, const RoadSliceNative* upper, float t)
-      : lower_(&lower), upper_(upper), t_(t) {}
+  // The measures belong to the slices: the map keeps one per slice. With no upper slice they are
+  // not read.
+  RoadSliceSpan(const RoadSliceNative& lower, const RoadSliceMeasures* lowerMeasures, const RoadSliceNative* upper,
+                const RoadSliceMeasures* upperMeasures, float t)
+      : lower_(&lower), upper_(upper), lowerMeasures_(lowerMeasures), upperMeasures_(upperMeasures), t_(t) {}
 
   RoadSliceNative Slice() const;
   float Width() const;
@@ -32,6 +35,8 @@ class RoadSliceSpan {
  private:
   const RoadSliceNative* lower_;
   const RoadSliceNative* upper_;  // null: the lower slice as it is
+  const RoadSliceMeasures* lowerMeasures_;
+  const RoadSliceMeasures* upperMeasures_;
   float t_;
 };
 
@@ -43,6 +48,7 @@ struct RoadSliceByDistanceEvaluationJob {
     int roadSliceIndex = 0;
   };
   std::span<const RoadSliceNative> roadSlices;
+  std::span<const RoadSliceMeasures> roadSliceMeasures;  // one per slice
   std::span<const IndexEntry> roadSliceIndexesByDistanceData;
   int isTrackLooped = 0;
   float trackLength = 0.0f;
@@ -146,6 +152,7 @@ class RoadSlicesMap {
   RoadSliceNative FinishProjection(int chosen, engine::Vector3 position, bool wrapAtEnds) const;
 
   std::vector<RoadSliceNative> roadSlicesNative_;
+  std::vector<RoadSliceMeasures> roadSliceMeasures_;  // one per slice
   std::vector<RoadSlicesGroup> roadSlicesGroups_;
   std::vector<AcceptanceBall> acceptanceBalls_;  // one per slice but the last, which never accepts
   BallGrid ballGrid_;
