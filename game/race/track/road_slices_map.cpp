@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/core/string_format.h"
@@ -95,6 +97,7 @@ RoadSlicesMap::RoadSlicesMap(std::vector<RoadSlice>& roadSlices, Modifiers raceT
     CalculateRoadSlicesGroups();
     CalculateAcceptanceBalls();
     CalculateBallGrid();
+    CalculateBallOverlaps();
   }
   CalculateRoadSlicesIndexesByDistanceCache();
   RaceTrackDistancesCalculator::Resolve(*this);
@@ -284,17 +287,50 @@ std::span<const int> RoadSlicesMap::SlicesWhoseBallsMayHold(Vector3 position) co
                      static_cast<size_t>(grid.cellStarts[cell + 1] - grid.cellStarts[cell]));
 }
 
-RoadSliceNative RoadSlicesMap::ProjectByFullScan(Vector3 position) const {
-  const int count = static_cast<int>(roadSlicesNative_.size());
-  if (count == 0) return RoadSliceNative{};
+void RoadSlicesMap::CalculateBallOverlaps() {
+  // Balls that meet share a grid cell (both reach the cells round a common point), so the pairs of
+  // each cell's list hold every overlapping pair.
+  std::vector<std::pair<int, int>> pairs;  // later slice, earlier slice
+  const BallGrid& grid = ballGrid_;
+  for (size_t c = 0; c + 1 < grid.cellStarts.size(); ++c) {
+    for (int a = grid.cellStarts[c]; a < grid.cellStarts[c + 1]; ++a) {
+      for (int b = a + 1; b < grid.cellStarts[c + 1]; ++b) {
+        const int earlier = grid.slices[static_cast<size_t>(a)];
+        const int later = grid.slices[static_cast<size_t>(b)];
+        const AcceptanceBall& one = acceptanceBalls_[static_cast<size_t>(earlier)];
+        const AcceptanceBall& other = acceptanceBalls_[static_cast<size_t>(later)];
+        // Padded like the balls, so a point both balls' tests let in always finds the pair.
+        const float reach = (std::sqrt(one.radiusSqr) + std::sqrt(other.radiusSqr)) * 1.001f + 0.01f;
+        if ((one.center - other.center).SqrMagnitude() <= reach * reach) pairs.emplace_back(later, earlier);
+      }
+    }
+  }
+  std::sort(pairs.begin(), pairs.end());
+  pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
+  ballOverlapStarts_.assign(acceptanceBalls_.size() + 1, 0);
+  ballOverlaps_.clear();
+  ballOverlaps_.reserve(pairs.size());
+  for (const auto& [later, earlier] : pairs) {
+    ++ballOverlapStarts_[static_cast<size_t>(later) + 1];
+    ballOverlaps_.push_back(earlier);
+  }
+  for (size_t i = 1; i < ballOverlapStarts_.size(); ++i) ballOverlapStarts_[i] += ballOverlapStarts_[i - 1];
+}
+
+bool RoadSlicesMap::CanStart(int index, Vector3 position, bool byGroups) const {
+  const AcceptanceBall& ball = acceptanceBalls_[static_cast<size_t>(index)];
+  if ((position - ball.center).SqrMagnitude() > ball.radiusSqr) return false;
+  if (byGroups && !IsInGroupHolding(index, position)) return false;
+  return IsAccepted(index, roadSlicesNative_[static_cast<size_t>(index)].m_TRSMatrixInverse.MultiplyPoint(position));
+}
+
+RoadSlicesMap::ProjectionStart RoadSlicesMap::FindStartByFullScan(Vector3 position) const {
   // The first accepting slice, looked for among the slices whose balls hold the point (the grid
   // cell's list, in slice order); only when none accepts does the scan below run for the nearest.
   for (const int i : SlicesWhoseBallsMayHold(position)) {
-    const AcceptanceBall& ball = acceptanceBalls_[static_cast<size_t>(i)];
-    if ((position - ball.center).SqrMagnitude() > ball.radiusSqr) continue;
-    if (IsAccepted(i, roadSlicesNative_[static_cast<size_t>(i)].m_TRSMatrixInverse.MultiplyPoint(position)))
-      return FinishProjection(i, position, false);
+    if (CanStart(i, position, false)) return {i, false};
   }
+  const int count = static_cast<int>(roadSlicesNative_.size());
   int nearest = 0;
   float nearestSqr = engine::Mathf::Infinity;
   for (int i = 0; i < count; ++i) {
@@ -304,10 +340,10 @@ RoadSliceNative RoadSlicesMap::ProjectByFullScan(Vector3 position) const {
       nearest = i;
     }
   }
-  return FinishProjection(nearest, position, false);
+  return {nearest, false};
 }
 
-bool RoadSlicesMap::TryProjectUsingRoadSlicesGroups(Vector3 position, RoadSliceNative& slice) const {
+bool RoadSlicesMap::FindStartUsingRoadSlicesGroups(Vector3 position, ProjectionStart& start) const {
   bool anyGroup = false;
   for (const RoadSlicesGroup& group : roadSlicesGroups_) anyGroup = anyGroup || group.bounds.Contains(position);
   if (!anyGroup) return false;
@@ -315,10 +351,8 @@ bool RoadSlicesMap::TryProjectUsingRoadSlicesGroups(Vector3 position, RoadSliceN
   // accepting one, in slice order, of a group whose box holds the point. Only slices whose balls
   // hold the point can accept: the grid cell's list (in slice order) has them all.
   for (const int i : SlicesWhoseBallsMayHold(position)) {
-    const AcceptanceBall& ball = acceptanceBalls_[static_cast<size_t>(i)];
-    if ((position - ball.center).SqrMagnitude() > ball.radiusSqr || !IsInGroupHolding(i, position)) continue;
-    if (IsAccepted(i, roadSlicesNative_[static_cast<size_t>(i)].m_TRSMatrixInverse.MultiplyPoint(position))) {
-      slice = FinishProjection(i, position, m_IsLooped);
+    if (CanStart(i, position, true)) {
+      start = {i, m_IsLooped};
       return true;
     }
   }
@@ -335,7 +369,55 @@ bool RoadSlicesMap::TryProjectUsingRoadSlicesGroups(Vector3 position, RoadSliceN
       }
     }
   }
-  slice = FinishProjection(nearest, position, m_IsLooped);
+  start = {nearest, m_IsLooped};
+  return true;
+}
+
+RoadSlicesMap::ProjectionStart RoadSlicesMap::FindStart(Vector3 position) const {
+  ProjectionStart start;
+  if (OptimizeProjectionCalculation && FindStartUsingRoadSlicesGroups(position, start)) return start;
+  return FindStartByFullScan(position);
+}
+
+bool RoadSlicesMap::FindStartNear(Vector3 position, int hint, ProjectionStart& start) const {
+  const int accepting = static_cast<int>(acceptanceBalls_.size());  // every slice but the last
+  if (hint < 0 || hint >= accepting) return false;
+  const bool byGroups = OptimizeProjectionCalculation;
+  // The hint, then its neighbours, ahead first: a car moves on by a slice or so between projections.
+  for (const int step : {0, 1, -1, 2}) {
+    int k = hint + step;
+    if (m_IsLooped) {
+      k = (k + accepting) % accepting;
+    } else if (k < 0 || k >= accepting) {
+      continue;
+    }
+    if (!CanStart(k, position, byGroups)) continue;
+    // Every slice that accepts the point has its ball round it, so that ball meets k's: the first
+    // accepting slice, as the searches find it, is the first of k's overlaps that accepts, or k.
+    // A group that holds k holds the point, so the group search would not have given up.
+    int first = k;
+    for (int o = ballOverlapStarts_[static_cast<size_t>(k)]; o < ballOverlapStarts_[static_cast<size_t>(k) + 1]; ++o) {
+      if (const int earlier = ballOverlaps_[static_cast<size_t>(o)]; CanStart(earlier, position, byGroups)) {
+        first = earlier;
+        break;
+      }
+    }
+    start = {first, byGroups && m_IsLooped};
+    return true;
+  }
+  return false;
+}
+
+RoadSliceNative RoadSlicesMap::ProjectByFullScan(Vector3 position) const {
+  if (roadSlicesNative_.empty()) return RoadSliceNative{};
+  const ProjectionStart start = FindStartByFullScan(position);
+  return FinishProjection(start.index, position, start.wrapAtEnds);
+}
+
+bool RoadSlicesMap::TryProjectUsingRoadSlicesGroups(Vector3 position, RoadSliceNative& slice) const {
+  ProjectionStart start;
+  if (!FindStartUsingRoadSlicesGroups(position, start)) return false;
+  slice = FinishProjection(start.index, position, start.wrapAtEnds);
   return true;
 }
 
@@ -347,9 +429,17 @@ bool RoadSlicesMap::IsInGroupHolding(int index, Vector3 position) const {
 }
 
 RoadSliceNative RoadSlicesMap::Project(Vector3 position) const {
-  RoadSliceNative slice;
-  if (OptimizeProjectionCalculation && TryProjectUsingRoadSlicesGroups(position, slice)) return slice;
-  return ProjectByFullScan(position);
+  if (roadSlicesNative_.empty()) return RoadSliceNative{};
+  const ProjectionStart start = FindStart(position);
+  return FinishProjection(start.index, position, start.wrapAtEnds);
+}
+
+RoadSliceNative RoadSlicesMap::Project(Vector3 position, RoadSliceCursor& cursor) const {
+  if (roadSlicesNative_.empty()) return RoadSliceNative{};
+  ProjectionStart start;
+  if (!FindStartNear(position, cursor.sliceIndex, start)) start = FindStart(position);
+  cursor.sliceIndex = start.index;
+  return FinishProjection(start.index, position, start.wrapAtEnds);
 }
 
 float RoadSlicesMap::GetHeightDiffBetweenRoadSlices(const RoadSliceNative& firstSlice,

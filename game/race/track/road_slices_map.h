@@ -58,6 +58,13 @@ struct RoadSliceByDistanceEvaluationJob {
   RoadSliceSpan Span() const;
 };
 
+// What a caller that projects again and again (a car) keeps between projections: the slice the
+// last one started from, where the next looks first. Any value is safe: one that does not fit the
+// point only costs the plain search.
+struct RoadSliceCursor {
+  int sliceIndex = -1;
+};
+
 class RoadSlicesMap {
  public:
   struct RoadSlicesGroup {
@@ -112,6 +119,9 @@ class RoadSlicesMap {
   RoadSliceSpan SpanByDistance(float distanceFromStart) const;
 
   RoadSliceNative Project(engine::Vector3 position) const;
+  // The same slice, looked for first around the cursor's slice; the cursor then holds the slice
+  // this projection started from.
+  RoadSliceNative Project(engine::Vector3 position, RoadSliceCursor& cursor) const;
   // The group search alone: false when no group box holds the point.
   bool TryProjectUsingRoadSlicesGroups(engine::Vector3 position, RoadSliceNative& slice) const;
   // The full scan alone.
@@ -149,6 +159,19 @@ class RoadSlicesMap {
   bool IsAccepted(int index, engine::Vector3 local) const;
   // Whether a group that holds slice `index` has the point in its box.
   bool IsInGroupHolding(int index, engine::Vector3 position) const;
+  // The slice a projection starts from, and whether it wraps at the track's ends.
+  struct ProjectionStart {
+    int index = 0;
+    bool wrapAtEnds = false;
+  };
+  bool FindStartUsingRoadSlicesGroups(engine::Vector3 position, ProjectionStart& start) const;
+  ProjectionStart FindStartByFullScan(engine::Vector3 position) const;
+  ProjectionStart FindStart(engine::Vector3 position) const;
+  bool FindStartNear(engine::Vector3 position, int hint, ProjectionStart& start) const;
+  // Whether slice i could start the projection of the point: its ball holds the point, it accepts
+  // it, and (for the group search) a group box that holds the slice holds the point.
+  bool CanStart(int index, engine::Vector3 position, bool byGroups) const;
+  void CalculateBallOverlaps();
   RoadSliceNative FinishProjection(int chosen, engine::Vector3 position, bool wrapAtEnds) const;
 
   std::vector<RoadSliceNative> roadSlicesNative_;
@@ -156,6 +179,10 @@ class RoadSlicesMap {
   std::vector<RoadSlicesGroup> roadSlicesGroups_;
   std::vector<AcceptanceBall> acceptanceBalls_;  // one per slice but the last, which never accepts
   BallGrid ballGrid_;
+  // For each slice, the earlier slices whose balls meet its ball (ascending): the only ones that
+  // can accept a point it accepts. Offsets per slice (count + 1) into the list.
+  std::vector<int> ballOverlapStarts_;
+  std::vector<int> ballOverlaps_;
   std::vector<RoadSlicesIndexByDistanceData> roadSliceIndexesByDistanceData_;
   Modifiers raceTrackAreaModifiers_;
   float m_TrackLength = 0.0f;

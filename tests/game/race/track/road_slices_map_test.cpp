@@ -473,3 +473,41 @@ TEST_F(RoadSlicesMapTest, SpanLookupFindsTheSpanOfAPlainWalk) {
     }
   }
 }
+
+// Two loops side by side, the second a little higher, so slices of both accept the points between
+// them: a cursor on either loop still gets the plain search's slice, the first in slice order.
+TEST_F(RoadSlicesMapTest, ProjectionWithACursorTakesTheFirstAcceptingSliceWhereSectionsMeet) {
+  std::vector<game::RoadSlice> slices = test::CircleTrack(900.0f, 300);
+  const float radius = 900.0f / (2.0f * engine::Mathf::PI);
+  for (game::RoadSlice slice : test::CircleTrack(900.0f, 300)) {
+    slice.centerPoint.position += Vector3{2.0f * radius - 6.0f, 7.0f, 0.0f};
+    for (game::RoadSlicePoint& point : slice.points) point.position += Vector3{2.0f * radius - 6.0f, 7.0f, 0.0f};
+    slice.distanceFromStart += 900.0f + 6.0f;
+    slices.push_back(slice);
+  }
+  RoadSlicesMap map(slices, {}, true, false);
+  const int count = static_cast<int>(map.RoadSlicesNative().size());
+  int onTheOtherLoop = 0;
+  for (const bool byGroups : {false, true}) {
+    RoadSlicesMap::OptimizeProjectionCalculation = byGroups;
+    game::RoadSliceCursor following;
+    for (float d = 0.3f; d < map.TrackLength(); d += 2.3f) {
+      for (const float lateral : {-8.9f, 0.0f, 8.95f}) {
+        for (const float height : {0.5f, 9.0f}) {
+          const Vector3 point = map.EvaluateRoadSlicePoint(d, 0.0f).position +
+                                map.EvaluateByDistance(d).Right() * lateral + Vector3::up * height;
+          const RoadSliceNative expected = map.Project(point);
+          onTheOtherLoop += std::fabs(expected.distanceFromStart - d) > 100.0f;
+          for (game::RoadSliceCursor cursor : {following, game::RoadSliceCursor{(following.sliceIndex + count / 2) % count}}) {
+            const RoadSliceNative hinted = map.Project(point, cursor);
+            EXPECT_EQ(hinted.distanceFromStart, expected.distanceFromStart) << d << " " << lateral << " " << height;
+            EXPECT_EQ(hinted.CenterPointPosition(), expected.CenterPointPosition()) << d << " " << lateral;
+          }
+          map.Project(point, following);
+        }
+      }
+    }
+  }
+  RoadSlicesMap::OptimizeProjectionCalculation = false;
+  EXPECT_GT(onTheOtherLoop, 50);  // the points where the loops meet went to the earlier loop's slices
+}
