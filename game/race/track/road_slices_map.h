@@ -11,6 +11,7 @@
 #include "engine/math/bounds.h"
 #include "engine/math/vector3.h"
 #include "game/race/track/road_slice.h"
+#include "game/race/track/road_slice_cursor.h"
 
 namespace game {
 
@@ -56,13 +57,6 @@ struct RoadSliceByDistanceEvaluationJob {
 
   RoadSliceNative Execute() const { return Span().Slice(); }
   RoadSliceSpan Span() const;
-};
-
-// What a caller that projects again and again (a car) keeps between projections: the slice the
-// last one started from, where the next looks first. Any value is safe: one that does not fit the
-// point only costs the plain search.
-struct RoadSliceCursor {
-  int sliceIndex = -1;
 };
 
 class RoadSlicesMap {
