@@ -97,7 +97,7 @@ RoadSlicesMap::RoadSlicesMap(std::vector<RoadSlice>& roadSlices, Modifiers raceT
     CalculateRoadSlicesGroups();
     CalculateAcceptanceBalls();
     CalculateBallGrid();
-    CalculateBallOverlaps();
+    CalculateOverlaps();
   }
   CalculateRoadSlicesIndexesByDistanceCache();
   RaceTrackDistancesCalculator::Resolve(*this);
@@ -287,9 +287,69 @@ std::span<const int> RoadSlicesMap::SlicesWhoseBallsMayHold(Vector3 position) co
                      static_cast<size_t>(grid.cellStarts[cell + 1] - grid.cellStarts[cell]));
 }
 
-void RoadSlicesMap::CalculateBallOverlaps() {
-  // Balls that meet share a grid cell (both reach the cells round a common point), so the pairs of
-  // each cell's list hold every overlapping pair.
+namespace {
+
+// The box in which a slice accepts a point, in world space.
+struct AcceptanceBox {
+  Vector3 center;
+  Vector3 axes[3];
+  float halfExtents[3];
+};
+
+// Separating axis test of two boxes: false only when some axis keeps them apart.
+bool BoxesMeet(const AcceptanceBox& a, const AcceptanceBox& b) {
+  float r[3][3], absR[3][3];
+  for (int i = 0; i < 3; ++i) {
+    for (int j = 0; j < 3; ++j) {
+      r[i][j] = Vector3::Dot(a.axes[i], b.axes[j]);
+      absR[i][j] = std::fabs(r[i][j]) + 1e-5f;  // near-parallel edges make no false axis
+    }
+  }
+  const Vector3 gap = b.center - a.center;
+  const float t[3] = {Vector3::Dot(gap, a.axes[0]), Vector3::Dot(gap, a.axes[1]), Vector3::Dot(gap, a.axes[2])};
+  const float* ea = a.halfExtents;
+  const float* eb = b.halfExtents;
+  for (int i = 0; i < 3; ++i) {
+    if (std::fabs(t[i]) > ea[i] + eb[0] * absR[i][0] + eb[1] * absR[i][1] + eb[2] * absR[i][2]) return false;
+  }
+  for (int j = 0; j < 3; ++j) {
+    const float along = t[0] * r[0][j] + t[1] * r[1][j] + t[2] * r[2][j];
+    if (std::fabs(along) > eb[j] + ea[0] * absR[0][j] + ea[1] * absR[1][j] + ea[2] * absR[2][j]) return false;
+  }
+  for (int i = 0; i < 3; ++i) {
+    const int i1 = (i + 1) % 3, i2 = (i + 2) % 3;
+    for (int j = 0; j < 3; ++j) {
+      const int j1 = (j + 1) % 3, j2 = (j + 2) % 3;
+      const float reachA = ea[i1] * absR[i2][j] + ea[i2] * absR[i1][j];
+      const float reachB = eb[j1] * absR[i][j2] + eb[j2] * absR[i][j1];
+      if (std::fabs(t[i2] * r[i1][j] - t[i1] * r[i2][j]) > reachA + reachB) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+void RoadSlicesMap::CalculateOverlaps() {
+  // The acceptance boxes, a little larger, so rounding in the slice transforms never hides a pair
+  // that accepts one point.
+  constexpr float kPadding = 0.1f;
+  const size_t count = acceptanceBalls_.size();
+  std::vector<AcceptanceBox> boxes(count);
+  for (size_t i = 0; i < count; ++i) {
+    const RoadSliceNative& slice = roadSlicesNative_[i];
+    const float span = roadSlicesNative_[i + 1].distanceFromStart - slice.distanceFromStart;
+    AcceptanceBox& box = boxes[i];
+    box.center = slice.m_TRSMatrix.MultiplyPoint3x4({0.0f, 0.0f, span * 0.5f});
+    box.axes[0] = slice.m_TRSMatrix.MultiplyVector(Vector3::right);
+    box.axes[1] = slice.m_TRSMatrix.MultiplyVector(Vector3::up);
+    box.axes[2] = slice.m_TRSMatrix.MultiplyVector(Vector3::forward);
+    box.halfExtents[0] = MinHorizontalOffsetAllowedToStopProjectionSearch + slice.width * 0.5f + kPadding;
+    box.halfExtents[1] = MinVerticalOffsetAllowedToStopProjectionSearch + kPadding;
+    box.halfExtents[2] = span * 0.5f + kPadding;
+  }
+  // Slices that accept one point both have their balls round it, and balls that meet share a grid
+  // cell (both reach the cells round a common point): the pairs of each cell's list hold them all.
   std::vector<std::pair<int, int>> pairs;  // later slice, earlier slice
   const BallGrid& grid = ballGrid_;
   for (size_t c = 0; c + 1 < grid.cellStarts.size(); ++c) {
@@ -297,31 +357,28 @@ void RoadSlicesMap::CalculateBallOverlaps() {
       for (int b = a + 1; b < grid.cellStarts[c + 1]; ++b) {
         const int earlier = grid.slices[static_cast<size_t>(a)];
         const int later = grid.slices[static_cast<size_t>(b)];
-        const AcceptanceBall& one = acceptanceBalls_[static_cast<size_t>(earlier)];
-        const AcceptanceBall& other = acceptanceBalls_[static_cast<size_t>(later)];
-        // Padded like the balls, so a point both balls' tests let in always finds the pair.
-        const float reach = (std::sqrt(one.radiusSqr) + std::sqrt(other.radiusSqr)) * 1.001f + 0.01f;
-        if ((one.center - other.center).SqrMagnitude() <= reach * reach) pairs.emplace_back(later, earlier);
+        if (BoxesMeet(boxes[static_cast<size_t>(earlier)], boxes[static_cast<size_t>(later)]))
+          pairs.emplace_back(later, earlier);
       }
     }
   }
   std::sort(pairs.begin(), pairs.end());
   pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
-  ballOverlapStarts_.assign(acceptanceBalls_.size() + 1, 0);
-  ballOverlaps_.clear();
-  ballOverlaps_.reserve(pairs.size());
+  overlapStarts_.assign(count + 1, 0);
+  overlaps_.clear();
+  overlaps_.reserve(pairs.size());
   for (const auto& [later, earlier] : pairs) {
-    ++ballOverlapStarts_[static_cast<size_t>(later) + 1];
-    ballOverlaps_.push_back(earlier);
+    ++overlapStarts_[static_cast<size_t>(later) + 1];
+    overlaps_.push_back(earlier);
   }
-  for (size_t i = 1; i < ballOverlapStarts_.size(); ++i) ballOverlapStarts_[i] += ballOverlapStarts_[i - 1];
+  for (size_t i = 1; i < overlapStarts_.size(); ++i) overlapStarts_[i] += overlapStarts_[i - 1];
 }
 
 bool RoadSlicesMap::CanStart(int index, Vector3 position, bool byGroups) const {
   const AcceptanceBall& ball = acceptanceBalls_[static_cast<size_t>(index)];
   if ((position - ball.center).SqrMagnitude() > ball.radiusSqr) return false;
-  if (byGroups && !IsInGroupHolding(index, position)) return false;
-  return IsAccepted(index, roadSlicesNative_[static_cast<size_t>(index)].m_TRSMatrixInverse.MultiplyPoint(position));
+  return IsAccepted(index, roadSlicesNative_[static_cast<size_t>(index)].m_TRSMatrixInverse.MultiplyPoint(position)) &&
+         (!byGroups || IsInGroupHolding(index, position));
 }
 
 RoadSlicesMap::ProjectionStart RoadSlicesMap::FindStartByFullScan(Vector3 position) const {
@@ -392,12 +449,12 @@ bool RoadSlicesMap::FindStartNear(Vector3 position, int hint, ProjectionStart& s
       continue;
     }
     if (!CanStart(k, position, byGroups)) continue;
-    // Every slice that accepts the point has its ball round it, so that ball meets k's: the first
-    // accepting slice, as the searches find it, is the first of k's overlaps that accepts, or k.
-    // A group that holds k holds the point, so the group search would not have given up.
+    // Every slice that accepts the point has its acceptance box round it, so that box meets k's:
+    // the first accepting slice, as the searches find it, is the first of k's overlaps that
+    // accepts, or k. A group that holds k holds the point, so the group search would not give up.
     int first = k;
-    for (int o = ballOverlapStarts_[static_cast<size_t>(k)]; o < ballOverlapStarts_[static_cast<size_t>(k) + 1]; ++o) {
-      if (const int earlier = ballOverlaps_[static_cast<size_t>(o)]; CanStart(earlier, position, byGroups)) {
+    for (int o = overlapStarts_[static_cast<size_t>(k)]; o < overlapStarts_[static_cast<size_t>(k) + 1]; ++o) {
+      if (const int earlier = overlaps_[static_cast<size_t>(o)]; CanStart(earlier, position, byGroups)) {
         first = earlier;
         break;
       }

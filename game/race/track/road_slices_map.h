@@ -165,7 +165,7 @@ class RoadSlicesMap {
   // Whether slice i could start the projection of the point: its ball holds the point, it accepts
   // it, and (for the group search) a group box that holds the slice holds the point.
   bool CanStart(int index, engine::Vector3 position, bool byGroups) const;
-  void CalculateBallOverlaps();
+  void CalculateOverlaps();
   RoadSliceNative FinishProjection(int chosen, engine::Vector3 position, bool wrapAtEnds) const;
 
   std::vector<RoadSliceNative> roadSlicesNative_;
@@ -173,10 +173,10 @@ class RoadSlicesMap {
   std::vector<RoadSlicesGroup> roadSlicesGroups_;
   std::vector<AcceptanceBall> acceptanceBalls_;  // one per slice but the last, which never accepts
   BallGrid ballGrid_;
-  // For each slice, the earlier slices whose balls meet its ball (ascending): the only ones that
-  // can accept a point it accepts. Offsets per slice (count + 1) into the list.
-  std::vector<int> ballOverlapStarts_;
-  std::vector<int> ballOverlaps_;
+  // For each slice, the earlier slices whose acceptance boxes meet its own (ascending): the only
+  // ones that can accept a point it accepts. Offsets per slice (one more than slices) into the list.
+  std::vector<int> overlapStarts_;
+  std::vector<int> overlaps_;
   std::vector<RoadSlicesIndexByDistanceData> roadSliceIndexesByDistanceData_;
   Modifiers raceTrackAreaModifiers_;
   float m_TrackLength = 0.0f;
