@@ -94,6 +94,12 @@ RoadSlicesMap::RoadSlicesMap(std::vector<RoadSlice>& roadSlices, Modifiers raceT
       roadSlicesNative_.push_back(slice.ToNative());
       roadSliceMeasures_.push_back(RoadSliceMeasures::Of(roadSlicesNative_.back()));
     }
+    for (const RoadSliceNative& slice : roadSlicesNative_) {
+      const Vector3 c = slice.centerPoint.position;
+      largestSliceCoordinate_ = engine::Mathf::Max(
+          largestSliceCoordinate_,
+          engine::Mathf::Max(engine::Mathf::Max(std::fabs(c.x), std::fabs(c.y)), std::fabs(c.z)));
+    }
     CalculateRoadSlicesGroups();
     CalculateAcceptanceBalls();
     CalculateBallGrid();
@@ -388,16 +394,39 @@ RoadSlicesMap::ProjectionStart RoadSlicesMap::FindStartByFullScan(Vector3 positi
     if (CanStart(i, position, false)) return {i, false};
   }
   const int count = static_cast<int>(roadSlicesNative_.size());
+  return {NearestSliceFrame(position, [count](auto visit) {
+            for (int i = 0; i < count; ++i) visit(i);
+          }),
+          false};
+}
+
+template <class ForEachSlice>
+int RoadSlicesMap::NearestSliceFrame(Vector3 position, ForEachSlice forEachSlice) const {
+  // The slice frame transform keeps distances up to rounding, which grows with the coordinates:
+  // the nearest frame in world distance bounds the search, and only the slices within twice that
+  // rounding of it take the transform, in order, so the first nearest is the one a transform of
+  // every slice finds. A NaN point lets none in and takes slice 0, as that scan does.
+  const auto centerSqr = [&](int i) {
+    return (position - roadSlicesNative_[static_cast<size_t>(i)].centerPoint.position).SqrMagnitude();
+  };
+  float nearestWorldSqr = engine::Mathf::Infinity;
+  forEachSlice([&](int i) { nearestWorldSqr = engine::Mathf::Min(nearestWorldSqr, centerSqr(i)); });
+  const float largest = engine::Mathf::Max(
+      engine::Mathf::Max(std::fabs(position.x), std::fabs(position.y)), std::fabs(position.z));
+  const float rounding = 1e-5f * (largest + largestSliceCoordinate_) + 1e-3f;
+  const float reach = std::sqrt(nearestWorldSqr) + 2.0f * rounding;
+  const float reachSqr = reach * reach;
   int nearest = 0;
   float nearestSqr = engine::Mathf::Infinity;
-  for (int i = 0; i < count; ++i) {
+  forEachSlice([&](int i) {
+    if (!(centerSqr(i) <= reachSqr)) return;
     const Vector3 local = roadSlicesNative_[static_cast<size_t>(i)].m_TRSMatrixInverse.MultiplyPoint(position);
     if (const float sqr = local.SqrMagnitude(); sqr < nearestSqr) {
       nearestSqr = sqr;
       nearest = i;
     }
-  }
-  return {nearest, false};
+  });
+  return nearest;
 }
 
 bool RoadSlicesMap::FindStartUsingRoadSlicesGroups(Vector3 position, ProjectionStart& start) const {
@@ -414,18 +443,12 @@ bool RoadSlicesMap::FindStartUsingRoadSlicesGroups(Vector3 position, ProjectionS
     }
   }
   // None accepts: the nearest slice frame of the groups that hold the point.
-  int nearest = 0;
-  float nearestSqr = engine::Mathf::Infinity;
-  for (const RoadSlicesGroup& group : roadSlicesGroups_) {
-    if (!group.bounds.Contains(position)) continue;
-    for (int i = group.firstRoadSliceIndex; i <= group.lastRoadSliceIndex; ++i) {
-      const Vector3 local = roadSlicesNative_[static_cast<size_t>(i)].m_TRSMatrixInverse.MultiplyPoint(position);
-      if (const float sqr = local.SqrMagnitude(); sqr < nearestSqr) {
-        nearestSqr = sqr;
-        nearest = i;
-      }
+  const int nearest = NearestSliceFrame(position, [&](auto visit) {
+    for (const RoadSlicesGroup& group : roadSlicesGroups_) {
+      if (!group.bounds.Contains(position)) continue;
+      for (int i = group.firstRoadSliceIndex; i <= group.lastRoadSliceIndex; ++i) visit(i);
     }
-  }
+  });
   start = {nearest, m_IsLooped};
   return true;
 }

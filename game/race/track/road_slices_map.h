@@ -166,6 +166,10 @@ class RoadSlicesMap {
   // it, and (for the group search) a group box that holds the slice holds the point.
   bool CanStart(int index, engine::Vector3 position, bool byGroups) const;
   void CalculateOverlaps();
+  // The slice whose frame origin is nearest the point, the first of equals in visiting order.
+  // `forEachSlice(visit)` calls visit(i) for every slice to look at.
+  template <class ForEachSlice>
+  int NearestSliceFrame(engine::Vector3 position, ForEachSlice forEachSlice) const;
   RoadSliceNative FinishProjection(int chosen, engine::Vector3 position, bool wrapAtEnds) const;
 
   std::vector<RoadSliceNative> roadSlicesNative_;
@@ -179,6 +183,7 @@ class RoadSlicesMap {
   std::vector<int> overlaps_;
   std::vector<RoadSlicesIndexByDistanceData> roadSliceIndexesByDistanceData_;
   Modifiers raceTrackAreaModifiers_;
+  float largestSliceCoordinate_ = 0.0f;  // of any slice centre, for the rounding of its transform
   float m_TrackLength = 0.0f;
   float m_HalfOfTheTrackLength = 0.0f;
   bool m_IsLooped = false;

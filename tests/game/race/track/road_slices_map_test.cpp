@@ -158,6 +158,18 @@ TEST_F(RoadSlicesMapTest, GroupSearchAgreesWithTheFullScanOnTheRoad) {
   EXPECT_FALSE(map.TryProjectUsingRoadSlicesGroups({5000.0f, 0.0f, 0.0f}, unused));
 }
 
+// What FinishProjection makes of the slice a search chose, through the map's own evaluation.
+RoadSliceNative FinishAsTheMapDoes(const RoadSlicesMap& map, int index, Vector3 point, bool wrapAtEnds) {
+  const auto natives = map.RoadSlicesNative();
+  const RoadSliceNative& at = natives[static_cast<size_t>(index)];
+  const Vector3 local = at.TRSMatrixInverse().MultiplyPoint(point);
+  const bool atEnd = local.z > 0.0f ? index + 1 == static_cast<int>(natives.size()) : index == 0;
+  if (atEnd && !wrapAtEnds) return at;
+  if (local.z > 0.0f) return map.EvaluateByDistance(at.distanceFromStart + local.z);
+  const RoadSliceNative& previous = natives[static_cast<size_t>(index > 0 ? index - 1 : natives.size() - 1)];
+  return map.EvaluateByDistance(previous.distanceFromStart + previous.TRSMatrixInverse().MultiplyPoint(point).z);
+}
+
 // The group search as a plain walk: the groups whose boxes hold the point in order, each slice of
 // them in order, the first accepting one, else the nearest slice frame of those groups.
 bool PlainGroupSearch(const RoadSlicesMap& map, Vector3 point, RoadSliceNative& slice) {
@@ -183,19 +195,7 @@ bool PlainGroupSearch(const RoadSlicesMap& map, Vector3 point, RoadSliceNative& 
     if (chosen >= 0) break;
   }
   if (!anyGroup) return false;
-  // What FinishProjection makes of the slice, through the map's own path for a point it accepts.
-  const int index = chosen >= 0 ? chosen : nearest;
-  const RoadSliceNative& at = natives[static_cast<size_t>(index)];
-  const Vector3 local = at.TRSMatrixInverse().MultiplyPoint(point);
-  const bool atEnd = local.z > 0.0f ? index + 1 == static_cast<int>(natives.size()) : index == 0;
-  if (atEnd && !map.IsLooped()) {
-    slice = at;
-  } else if (local.z > 0.0f) {
-    slice = map.EvaluateByDistance(at.distanceFromStart + local.z);
-  } else {
-    const RoadSliceNative& previous = natives[static_cast<size_t>(index > 0 ? index - 1 : natives.size() - 1)];
-    slice = map.EvaluateByDistance(previous.distanceFromStart + previous.TRSMatrixInverse().MultiplyPoint(point).z);
-  }
+  slice = FinishAsTheMapDoes(map, chosen >= 0 ? chosen : nearest, point, map.IsLooped());
   return true;
 }
 
@@ -510,4 +510,47 @@ TEST_F(RoadSlicesMapTest, ProjectionWithACursorTakesTheFirstAcceptingSliceWhereS
   }
   RoadSlicesMap::OptimizeProjectionCalculation = false;
   EXPECT_GT(onTheOtherLoop, 50);  // the points where the loops meet went to the earlier loop's slices
+}
+
+// Off every slice's box the full scan takes the nearest slice frame, the first of equals, as a
+// transform of every frame finds it: on a circle far from the origin, for points around and
+// beyond it, above and below, and at its centre, where every frame is about as near.
+TEST_F(RoadSlicesMapTest, FullScanOffTheRoadTakesTheFirstNearestFrame) {
+  std::vector<game::RoadSlice> slices = test::CircleTrack(1200.0f, 300);
+  const Vector3 away{3000.0f, 50.0f, -2500.0f};
+  for (game::RoadSlice& slice : slices) {
+    slice.centerPoint.position += away;
+    for (game::RoadSlicePoint& point : slice.points) point.position += away;
+  }
+  RoadSlicesMap map(slices, {}, false, false);
+  const auto natives = map.RoadSlicesNative();
+  const float radius = 1200.0f / (2.0f * engine::Mathf::PI);
+  const Vector3 centre = away + Vector3{radius, 0.0f, 0.0f};
+  std::vector<Vector3> points = {centre, centre + Vector3{0.01f, 0.0f, 0.0f}, centre + Vector3{0.0f, 40.0f, 0.0f}};
+  for (float x = -radius - 200.0f; x <= radius + 200.0f; x += 37.0f)
+    for (float z = -radius - 200.0f; z <= radius + 200.0f; z += 41.0f)
+      for (const float y : {-30.0f, 15.0f, 80.0f}) points.push_back(centre + Vector3{x, y, z});
+  int nearestTaken = 0;
+  for (const Vector3& point : points) {
+    int nearest = 0;
+    float nearestSqr = engine::Mathf::Infinity;
+    bool accepted = false;
+    for (size_t i = 0; i < natives.size(); ++i) {
+      const Vector3 q = natives[i].TRSMatrixInverse().MultiplyPoint(point);
+      if (i + 1 < natives.size() && q.z > 0.0f && q.z <= natives[i + 1].distanceFromStart - natives[i].distanceFromStart &&
+          std::fabs(q.x) <= 9.0f && std::fabs(q.y) <= 10.0f)
+        accepted = true;
+      if (q.SqrMagnitude() < nearestSqr) {
+        nearestSqr = q.SqrMagnitude();
+        nearest = static_cast<int>(i);
+      }
+    }
+    if (accepted) continue;
+    ++nearestTaken;
+    const RoadSliceNative expected = FinishAsTheMapDoes(map, nearest, point, false);
+    const RoadSliceNative actual = map.ProjectByFullScan(point);
+    EXPECT_EQ(actual.distanceFromStart, expected.distanceFromStart) << point.x << "," << point.y << "," << point.z;
+    EXPECT_EQ(actual.CenterPointPosition(), expected.CenterPointPosition()) << point.x << "," << point.z;
+  }
+  EXPECT_GT(nearestTaken, 1000);
 }
