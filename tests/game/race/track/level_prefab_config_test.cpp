@@ -63,6 +63,20 @@ class LevelPrefabConfigTest : public test::FrameworkTest {
     return names;
   }
 
+  // Sets up every baked level in turn and hands its track to `check`.
+  template <class Check>
+  void ForEachBakedTrack(Check check) {
+    for (const std::string& name : BakedLevels()) {
+      SCOPED_TRACE(name);
+      ASSERT_TRUE(LevelPrefabConfig::PerformInitialSetup(name));
+      const game::RoadSlicesMap* map = LevelPrefabConfig::Current()->GetRoadSlicesMap();
+      ASSERT_NE(map, nullptr);
+      check(*map);
+      engine::Destroy(&LevelPrefabConfig::Current()->gameObject());
+      Frame();
+    }
+  }
+
   static std::shared_ptr<engine::Texture2D> PublishedStrip() {
     return std::dynamic_pointer_cast<engine::Texture2D>(
         GlobalShaderValues::GetGlobalTexture(Shader::PropertyToID("_RaceTrackShadowMap")));
@@ -207,11 +221,8 @@ TEST_F(LevelPrefabConfigTest, TheTracksProjectionFollowsTheTuningsSwitch) {
 // above it and beyond the box that accepts a point, across a loop's seam, with a cursor that
 // follows the points, one that jumped half a lap away and ones that point at no usable slice.
 TEST_F(LevelPrefabConfigTest, ProjectionWithACursorIsThePlainProjectionOnEveryBakedTrack) {
-  for (const std::string& name : BakedLevels()) {
-    SCOPED_TRACE(name);
-    ASSERT_TRUE(LevelPrefabConfig::PerformInitialSetup(name));
-    const game::RoadSlicesMap* map = LevelPrefabConfig::Current()->GetRoadSlicesMap();
-    ASSERT_NE(map, nullptr);
+  ForEachBakedTrack([&](const game::RoadSlicesMap& track) {
+    const game::RoadSlicesMap* map = &track;
     const int count = static_cast<int>(map->RoadSlicesNative().size());
     for (const bool byGroups : {false, true}) {
       game::RoadSlicesMap::OptimizeProjectionCalculation = byGroups;
@@ -244,9 +255,7 @@ TEST_F(LevelPrefabConfigTest, ProjectionWithACursorIsThePlainProjectionOnEveryBa
       EXPECT_GT(checked, 3000);
     }
     game::RoadSlicesMap::OptimizeProjectionCalculation = false;
-    engine::Destroy(&LevelPrefabConfig::Current()->gameObject());
-    Frame();
-  }
+  });
 }
 
 double AngleBetween(Vector3 a, Vector3 b) {
@@ -258,12 +267,8 @@ double AngleBetween(Vector3 a, Vector3 b) {
 // Neighbouring slices' directions are interpolated by a normalized lerp below about 10 degrees;
 // on every baked track every direction stays within the stated tolerance of the exact arc.
 TEST_F(LevelPrefabConfigTest, SliceDirectionsStayOnTheArcOnEveryBakedTrack) {
-  for (const std::string& name : BakedLevels()) {
-    SCOPED_TRACE(name);
-    ASSERT_TRUE(LevelPrefabConfig::PerformInitialSetup(name));
-    const game::RoadSlicesMap* map = LevelPrefabConfig::Current()->GetRoadSlicesMap();
-    ASSERT_NE(map, nullptr);
-    const auto slices = map->RoadSlicesNative();
+  ForEachBakedTrack([&](const game::RoadSlicesMap& map) {
+    const auto slices = map.RoadSlicesNative();
     double worst = 0.0;
     for (size_t i = 0; i + 1 < slices.size(); ++i) {
       const game::RoadSliceNative& a = slices[i];
@@ -286,9 +291,7 @@ TEST_F(LevelPrefabConfigTest, SliceDirectionsStayOnTheArcOnEveryBakedTrack) {
       }
     }
     EXPECT_GT(worst, 0.0);
-    engine::Destroy(&LevelPrefabConfig::Current()->gameObject());
-    Frame();
-  }
+  });
 }
 
 TEST_F(LevelPrefabConfigTest, UnusableSlicesGiveNoMap) {
