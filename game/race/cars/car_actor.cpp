@@ -180,7 +180,7 @@ void CarActor::LocateOnTrack(const engine::Vector3& bodyPosition) {
   const RoadSlicesMap& map = *roadSlicesMap;
   if ((bodyPosition - positionOfLastRoadSliceCalculation).SqrMagnitude() > MinPositionDiffSQRToReProjectRoadSlice) {
     positionOfLastRoadSliceCalculation = bodyPosition;
-    currentPositionRoadSlice = map.Project(bodyPosition);
+    currentPositionRoadSlice = map.Project(bodyPosition, roadSliceCursor);
   } else {
     const engine::Vector3 local = currentPositionRoadSlice.TRSMatrixInverse().MultiplyPoint3x4(bodyPosition);
     currentPositionRoadSlice = map.EvaluateByDistance(m_DistanceFromStart + local.z);

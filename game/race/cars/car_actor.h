@@ -28,6 +28,7 @@
 #include "game/race/cars/movement/physics_car_movement_body.h"
 #include "game/race/cars/road_sample.h"
 #include "game/race/track/road_slice.h"
+#include "game/race/track/road_slice_cursor.h"
 
 namespace game {
 
@@ -168,6 +169,7 @@ class CarActor : public engine::Component, public framework::IRegisterableUpdata
   float m_DistanceFromStart = 0.0f;
   engine::Vector3 positionOfLastRoadSliceCalculation;
   RoadSliceNative currentPositionRoadSlice{};
+  RoadSliceCursor roadSliceCursor;  // where the next projection of the car looks first
   float lateralOffsetSmoothingVelocity = 0.0f;
   float targetPositionCurrentLateralOffsetValue = 0.0f;
   float targetPositionTargetLateralOffset = 0.0f;

@@ -110,15 +110,31 @@ void RoadSliceNative::CalculateRotationAndTRSMatrices() {
   m_IsValid = 1;
 }
 
+RoadSliceMeasures RoadSliceMeasures::Of(const RoadSliceNative& slice) {
+  RoadSliceMeasures measures;
+  measures.forward = DirectionMeasure::Of(slice.forward);
+  measures.right = DirectionMeasure::Of(slice.right);
+  measures.normal = DirectionMeasure::Of(slice.centerPoint.normal);
+  for (int i = 0; i < kRoadSlicePointCount; ++i) measures.pointNormals[i] = DirectionMeasure::Of(slice.Point(i).normal);
+  return measures;
+}
+
 RoadSliceNative RoadSliceNative::Lerp(const RoadSliceNative& a, const RoadSliceNative& b, float t) {
+  return Lerp(a, RoadSliceMeasures::Of(a), b, RoadSliceMeasures::Of(b), t);
+}
+
+RoadSliceNative RoadSliceNative::Lerp(const RoadSliceNative& a, const RoadSliceMeasures& measuresA,
+                                      const RoadSliceNative& b, const RoadSliceMeasures& measuresB, float t) {
   t = Clamp01(t);
   RoadSliceNative result{};
-  result.centerPoint = RoadSlicePoint::Lerp(a.centerPoint, b.centerPoint, t);
-  result.forward = SlerpDirection(a.forward, b.forward, t);
-  result.right = SlerpDirection(a.right, b.right, t);
+  result.centerPoint = RoadSlicePoint::Lerp(a.centerPoint, measuresA.normal, b.centerPoint, measuresB.normal, t);
+  result.forward = SlerpDirection(a.forward, measuresA.forward, b.forward, measuresB.forward, t);
+  result.right = SlerpDirection(a.right, measuresA.right, b.right, measuresB.right, t);
   result.width = a.width + (b.width - a.width) * t;
   result.distanceFromStart = a.distanceFromStart + (b.distanceFromStart - a.distanceFromStart) * t;
-  for (int i = 0; i < kRoadSlicePointCount; ++i) result.Point(i) = RoadSlicePoint::Lerp(a.Point(i), b.Point(i), t);
+  for (int i = 0; i < kRoadSlicePointCount; ++i)
+    result.Point(i) =
+        RoadSlicePoint::Lerp(a.Point(i), measuresA.pointNormals[i], b.Point(i), measuresB.pointNormals[i], t);
   result.CalculateRotationAndTRSMatrices();
   return result;
 }
@@ -129,15 +145,19 @@ RoadSlicePoint RoadSliceNative::GetRoadSlicePointByLateralOffset(float lateralOf
       [this](int i) -> const RoadSlicePoint& { return Point(i); }, lateralOffset);
 }
 
-RoadSlicePoint RoadSliceNative::LerpPointByLateralOffset(const RoadSliceNative& a, const RoadSliceNative& b, float t,
-                                                         float lateralOffset) {
+RoadSlicePoint RoadSliceNative::LerpPointByLateralOffset(const RoadSliceNative& a, const RoadSliceMeasures& measuresA,
+                                                         const RoadSliceNative& b, const RoadSliceMeasures& measuresB,
+                                                         float t, float lateralOffset) {
   // The same expressions as Lerp and RoadSlicePoint::Lerp, so the values are the same.
   t = Clamp01(t);
   const float width = a.width + (b.width - a.width) * t;
   return PointByLateralOffset(
       width, kRoadSlicePointCount,
       [&](int i) { return a.Point(i).lateralOffset + (b.Point(i).lateralOffset - a.Point(i).lateralOffset) * t; },
-      [&](int i) { return RoadSlicePoint::Lerp(a.Point(i), b.Point(i), t); }, lateralOffset);
+      [&](int i) {
+        return RoadSlicePoint::Lerp(a.Point(i), measuresA.pointNormals[i], b.Point(i), measuresB.pointNormals[i], t);
+      },
+      lateralOffset);
 }
 
 }  // namespace game

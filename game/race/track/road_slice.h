@@ -12,6 +12,7 @@
 namespace game {
 
 struct RoadSliceNative;
+struct RoadSliceMeasures;
 
 // The number of lateral samples the run-time code reads from every slice.
 inline constexpr int kRoadSlicePointCount = 7;
@@ -61,6 +62,16 @@ struct RoadSlice {
   }
 };
 
+// The measures of a slice's directions, which every interpolation from the slice turns.
+struct RoadSliceMeasures {
+  DirectionMeasure forward;
+  DirectionMeasure right;
+  DirectionMeasure normal;
+  DirectionMeasure pointNormals[kRoadSlicePointCount];
+
+  static RoadSliceMeasures Of(const RoadSliceNative& slice);
+};
+
 // Fixed size, copied by value. A zero-initialised value stands for no slice.
 struct RoadSliceNative {
   RoadSlicePoint centerPoint;
@@ -97,10 +108,14 @@ struct RoadSliceNative {
 
   void CalculateRotationAndTRSMatrices();
   static RoadSliceNative Lerp(const RoadSliceNative& a, const RoadSliceNative& b, float t);
+  // The same with the slices' measures given; the same result, bit for bit.
+  static RoadSliceNative Lerp(const RoadSliceNative& a, const RoadSliceMeasures& measuresA, const RoadSliceNative& b,
+                              const RoadSliceMeasures& measuresB, float t);
   RoadSlicePoint GetRoadSlicePointByLateralOffset(float lateralOffset) const;
   // Lerp(a, b, t).GetRoadSlicePointByLateralOffset(lateralOffset), interpolating only the samples
   // the lookup reads and no matrix.
-  static RoadSlicePoint LerpPointByLateralOffset(const RoadSliceNative& a, const RoadSliceNative& b, float t,
+  static RoadSlicePoint LerpPointByLateralOffset(const RoadSliceNative& a, const RoadSliceMeasures& measuresA,
+                                                 const RoadSliceNative& b, const RoadSliceMeasures& measuresB, float t,
                                                  float lateralOffset);
 
  private:

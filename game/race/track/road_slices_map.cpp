@@ -1,6 +1,9 @@
 #include "game/race/track/road_slices_map.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/core/string_format.h"
@@ -20,7 +23,7 @@ const RoadSliceNative kNoSlice{};
 }  // namespace
 
 RoadSliceNative RoadSliceSpan::Slice() const {
-  return upper_ != nullptr ? RoadSliceNative::Lerp(*lower_, *upper_, t_) : *lower_;
+  return upper_ != nullptr ? RoadSliceNative::Lerp(*lower_, *lowerMeasures_, *upper_, *upperMeasures_, t_) : *lower_;
 }
 
 float RoadSliceSpan::Width() const {
@@ -30,17 +33,19 @@ float RoadSliceSpan::Width() const {
 }
 
 engine::Vector3 RoadSliceSpan::Normal() const {
-  return upper_ != nullptr ? SlerpDirection(lower_->centerPoint.normal, upper_->centerPoint.normal, t_)
+  return upper_ != nullptr ? SlerpDirection(lower_->centerPoint.normal, lowerMeasures_->normal,
+                                            upper_->centerPoint.normal, upperMeasures_->normal, t_)
                            : lower_->Normal();
 }
 
 RoadSlicePoint RoadSliceSpan::PointByLateralOffset(float lateralOffset) const {
-  return upper_ != nullptr ? RoadSliceNative::LerpPointByLateralOffset(*lower_, *upper_, t_, lateralOffset)
+  return upper_ != nullptr ? RoadSliceNative::LerpPointByLateralOffset(*lower_, *lowerMeasures_, *upper_,
+                                                                      *upperMeasures_, t_, lateralOffset)
                            : lower_->GetRoadSlicePointByLateralOffset(lateralOffset);
 }
 
 RoadSliceSpan RoadSliceByDistanceEvaluationJob::Span() const {
-  if (roadSlices.empty()) return {kNoSlice, nullptr, 0.0f};
+  if (roadSlices.empty()) return {kNoSlice, nullptr, nullptr, nullptr, 0.0f};
   float d = distanceFromStartOfTargetRoadSlice;
   if (isTrackLooped == 1) {
     if (d > trackLength) {
@@ -54,15 +59,16 @@ RoadSliceSpan RoadSliceByDistanceEvaluationJob::Span() const {
     if (d < entry.distanceFromStart) break;
     start = entry.roadSliceIndex;
   }
-  const int count = static_cast<int>(roadSlices.size());
-  for (int i = start; i < count; ++i) {
-    const RoadSliceNative& upper = roadSlices[static_cast<size_t>(i)];
-    if (d <= upper.distanceFromStart) {
-      const RoadSliceNative& lower = roadSlices[static_cast<size_t>(i - 1)];
-      return {lower, &upper, SpanFraction(lower.distanceFromStart, upper.distanceFromStart, d)};
-    }
-  }
-  return {roadSlices.back(), nullptr, 0.0f};
+  // The first slice from `start` on that reaches d. Distances rise strictly, so a binary search
+  // finds the slice the walk from `start` finds; NaN reaches none and takes the last slice.
+  const auto from = roadSlices.begin() + engine::Mathf::Min(start, static_cast<int>(roadSlices.size()));
+  const auto upper = std::partition_point(
+      from, roadSlices.end(), [d](const RoadSliceNative& slice) { return !(d <= slice.distanceFromStart); });
+  if (upper == roadSlices.end()) return {roadSlices.back(), nullptr, nullptr, nullptr, 0.0f};
+  const size_t index = static_cast<size_t>(upper - roadSlices.begin());
+  const RoadSliceNative& lower = roadSlices[index - 1];
+  return {lower, &roadSliceMeasures[index - 1], &*upper, &roadSliceMeasures[index],
+          SpanFraction(lower.distanceFromStart, upper->distanceFromStart, d)};
 }
 
 std::string RoadSlicesMap::FindBakedSlicesFault(const std::vector<RoadSlice>& roadSlices) {
@@ -82,13 +88,22 @@ RoadSlicesMap::RoadSlicesMap(std::vector<RoadSlice>& roadSlices, Modifiers raceT
     m_TrackLength = roadSlices.back().distanceFromStart;
     m_HalfOfTheTrackLength = m_TrackLength * 0.5f;
     roadSlicesNative_.reserve(roadSlices.size());
+    roadSliceMeasures_.reserve(roadSlices.size());
     for (RoadSlice& slice : roadSlices) {
       slice.CalculateRotationAndTRSMatrices();
       roadSlicesNative_.push_back(slice.ToNative());
+      roadSliceMeasures_.push_back(RoadSliceMeasures::Of(roadSlicesNative_.back()));
+    }
+    for (const RoadSliceNative& slice : roadSlicesNative_) {
+      const Vector3 c = slice.centerPoint.position;
+      largestSliceCoordinate_ = engine::Mathf::Max(
+          largestSliceCoordinate_,
+          engine::Mathf::Max(engine::Mathf::Max(std::fabs(c.x), std::fabs(c.y)), std::fabs(c.z)));
     }
     CalculateRoadSlicesGroups();
     CalculateAcceptanceBalls();
     CalculateBallGrid();
+    CalculateOverlaps();
   }
   CalculateRoadSlicesIndexesByDistanceCache();
   RaceTrackDistancesCalculator::Resolve(*this);
@@ -154,6 +169,7 @@ RoadSliceNative RoadSlicesMap::EvaluateByDistanceInEditMode(float distanceFromSt
 RoadSliceSpan RoadSlicesMap::SpanByDistance(float distanceFromStart) const {
   RoadSliceByDistanceEvaluationJob job;
   job.roadSlices = roadSlicesNative_;
+  job.roadSliceMeasures = roadSliceMeasures_;
   job.roadSliceIndexesByDistanceData = roadSliceIndexesByDistanceData_;
   job.isTrackLooped = m_IsLooped ? 1 : 0;
   job.trackLength = m_TrackLength;
@@ -277,30 +293,143 @@ std::span<const int> RoadSlicesMap::SlicesWhoseBallsMayHold(Vector3 position) co
                      static_cast<size_t>(grid.cellStarts[cell + 1] - grid.cellStarts[cell]));
 }
 
-RoadSliceNative RoadSlicesMap::ProjectByFullScan(Vector3 position) const {
-  const int count = static_cast<int>(roadSlicesNative_.size());
-  if (count == 0) return RoadSliceNative{};
+namespace {
+
+// The box in which a slice accepts a point, in world space.
+struct AcceptanceBox {
+  Vector3 center;
+  Vector3 axes[3];
+  float halfExtents[3];
+};
+
+// Separating axis test of two boxes: false only when some axis keeps them apart.
+bool BoxesMeet(const AcceptanceBox& a, const AcceptanceBox& b) {
+  float r[3][3], absR[3][3];
+  for (int i = 0; i < 3; ++i) {
+    for (int j = 0; j < 3; ++j) {
+      r[i][j] = Vector3::Dot(a.axes[i], b.axes[j]);
+      absR[i][j] = std::fabs(r[i][j]) + 1e-5f;  // near-parallel edges make no false axis
+    }
+  }
+  const Vector3 gap = b.center - a.center;
+  const float t[3] = {Vector3::Dot(gap, a.axes[0]), Vector3::Dot(gap, a.axes[1]), Vector3::Dot(gap, a.axes[2])};
+  const float* ea = a.halfExtents;
+  const float* eb = b.halfExtents;
+  for (int i = 0; i < 3; ++i) {
+    if (std::fabs(t[i]) > ea[i] + eb[0] * absR[i][0] + eb[1] * absR[i][1] + eb[2] * absR[i][2]) return false;
+  }
+  for (int j = 0; j < 3; ++j) {
+    const float along = t[0] * r[0][j] + t[1] * r[1][j] + t[2] * r[2][j];
+    if (std::fabs(along) > eb[j] + ea[0] * absR[0][j] + ea[1] * absR[1][j] + ea[2] * absR[2][j]) return false;
+  }
+  for (int i = 0; i < 3; ++i) {
+    const int i1 = (i + 1) % 3, i2 = (i + 2) % 3;
+    for (int j = 0; j < 3; ++j) {
+      const int j1 = (j + 1) % 3, j2 = (j + 2) % 3;
+      const float reachA = ea[i1] * absR[i2][j] + ea[i2] * absR[i1][j];
+      const float reachB = eb[j1] * absR[i][j2] + eb[j2] * absR[i][j1];
+      if (std::fabs(t[i2] * r[i1][j] - t[i1] * r[i2][j]) > reachA + reachB) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+void RoadSlicesMap::CalculateOverlaps() {
+  // The acceptance boxes, a little larger, so rounding in the slice transforms never hides a pair
+  // that accepts one point.
+  constexpr float kPadding = 0.1f;
+  const size_t count = acceptanceBalls_.size();
+  std::vector<AcceptanceBox> boxes(count);
+  for (size_t i = 0; i < count; ++i) {
+    const RoadSliceNative& slice = roadSlicesNative_[i];
+    const float span = roadSlicesNative_[i + 1].distanceFromStart - slice.distanceFromStart;
+    AcceptanceBox& box = boxes[i];
+    box.center = slice.m_TRSMatrix.MultiplyPoint3x4({0.0f, 0.0f, span * 0.5f});
+    box.axes[0] = slice.m_TRSMatrix.MultiplyVector(Vector3::right);
+    box.axes[1] = slice.m_TRSMatrix.MultiplyVector(Vector3::up);
+    box.axes[2] = slice.m_TRSMatrix.MultiplyVector(Vector3::forward);
+    box.halfExtents[0] = MinHorizontalOffsetAllowedToStopProjectionSearch + slice.width * 0.5f + kPadding;
+    box.halfExtents[1] = MinVerticalOffsetAllowedToStopProjectionSearch + kPadding;
+    box.halfExtents[2] = span * 0.5f + kPadding;
+  }
+  // Slices that accept one point both have their balls round it, and balls that meet share a grid
+  // cell (both reach the cells round a common point): the pairs of each cell's list hold them all.
+  std::vector<std::pair<int, int>> pairs;  // later slice, earlier slice
+  const BallGrid& grid = ballGrid_;
+  for (size_t c = 0; c + 1 < grid.cellStarts.size(); ++c) {
+    for (int a = grid.cellStarts[c]; a < grid.cellStarts[c + 1]; ++a) {
+      for (int b = a + 1; b < grid.cellStarts[c + 1]; ++b) {
+        const int earlier = grid.slices[static_cast<size_t>(a)];
+        const int later = grid.slices[static_cast<size_t>(b)];
+        if (BoxesMeet(boxes[static_cast<size_t>(earlier)], boxes[static_cast<size_t>(later)]))
+          pairs.emplace_back(later, earlier);
+      }
+    }
+  }
+  std::sort(pairs.begin(), pairs.end());
+  pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
+  overlapStarts_.assign(count + 1, 0);
+  overlaps_.clear();
+  overlaps_.reserve(pairs.size());
+  for (const auto& [later, earlier] : pairs) {
+    ++overlapStarts_[static_cast<size_t>(later) + 1];
+    overlaps_.push_back(earlier);
+  }
+  for (size_t i = 1; i < overlapStarts_.size(); ++i) overlapStarts_[i] += overlapStarts_[i - 1];
+}
+
+bool RoadSlicesMap::CanStart(int index, Vector3 position, bool byGroups) const {
+  const AcceptanceBall& ball = acceptanceBalls_[static_cast<size_t>(index)];
+  if ((position - ball.center).SqrMagnitude() > ball.radiusSqr) return false;
+  return IsAccepted(index, roadSlicesNative_[static_cast<size_t>(index)].m_TRSMatrixInverse.MultiplyPoint(position)) &&
+         (!byGroups || IsInGroupHolding(index, position));
+}
+
+RoadSlicesMap::ProjectionStart RoadSlicesMap::FindStartByFullScan(Vector3 position) const {
   // The first accepting slice, looked for among the slices whose balls hold the point (the grid
   // cell's list, in slice order); only when none accepts does the scan below run for the nearest.
   for (const int i : SlicesWhoseBallsMayHold(position)) {
-    const AcceptanceBall& ball = acceptanceBalls_[static_cast<size_t>(i)];
-    if ((position - ball.center).SqrMagnitude() > ball.radiusSqr) continue;
-    if (IsAccepted(i, roadSlicesNative_[static_cast<size_t>(i)].m_TRSMatrixInverse.MultiplyPoint(position)))
-      return FinishProjection(i, position, false);
+    if (CanStart(i, position, false)) return {i, false};
   }
+  const int count = static_cast<int>(roadSlicesNative_.size());
+  return {NearestSliceFrame(position, [count](auto visit) {
+            for (int i = 0; i < count; ++i) visit(i);
+          }),
+          false};
+}
+
+template <class ForEachSlice>
+int RoadSlicesMap::NearestSliceFrame(Vector3 position, ForEachSlice forEachSlice) const {
+  // The slice frame transform keeps distances up to rounding, which grows with the coordinates:
+  // the nearest frame in world distance bounds the search, and only the slices within twice that
+  // rounding of it take the transform, in order, so the first nearest is the one a transform of
+  // every slice finds. A NaN point lets none in and takes slice 0, as that scan does.
+  const auto centerSqr = [&](int i) {
+    return (position - roadSlicesNative_[static_cast<size_t>(i)].centerPoint.position).SqrMagnitude();
+  };
+  float nearestWorldSqr = engine::Mathf::Infinity;
+  forEachSlice([&](int i) { nearestWorldSqr = engine::Mathf::Min(nearestWorldSqr, centerSqr(i)); });
+  const float largest = engine::Mathf::Max(
+      engine::Mathf::Max(std::fabs(position.x), std::fabs(position.y)), std::fabs(position.z));
+  const float rounding = 1e-5f * (largest + largestSliceCoordinate_) + 1e-3f;
+  const float reach = std::sqrt(nearestWorldSqr) + 2.0f * rounding;
+  const float reachSqr = reach * reach;
   int nearest = 0;
   float nearestSqr = engine::Mathf::Infinity;
-  for (int i = 0; i < count; ++i) {
+  forEachSlice([&](int i) {
+    if (!(centerSqr(i) <= reachSqr)) return;
     const Vector3 local = roadSlicesNative_[static_cast<size_t>(i)].m_TRSMatrixInverse.MultiplyPoint(position);
     if (const float sqr = local.SqrMagnitude(); sqr < nearestSqr) {
       nearestSqr = sqr;
       nearest = i;
     }
-  }
-  return FinishProjection(nearest, position, false);
+  });
+  return nearest;
 }
 
-bool RoadSlicesMap::TryProjectUsingRoadSlicesGroups(Vector3 position, RoadSliceNative& slice) const {
+bool RoadSlicesMap::FindStartUsingRoadSlicesGroups(Vector3 position, ProjectionStart& start) const {
   bool anyGroup = false;
   for (const RoadSlicesGroup& group : roadSlicesGroups_) anyGroup = anyGroup || group.bounds.Contains(position);
   if (!anyGroup) return false;
@@ -308,27 +437,67 @@ bool RoadSlicesMap::TryProjectUsingRoadSlicesGroups(Vector3 position, RoadSliceN
   // accepting one, in slice order, of a group whose box holds the point. Only slices whose balls
   // hold the point can accept: the grid cell's list (in slice order) has them all.
   for (const int i : SlicesWhoseBallsMayHold(position)) {
-    const AcceptanceBall& ball = acceptanceBalls_[static_cast<size_t>(i)];
-    if ((position - ball.center).SqrMagnitude() > ball.radiusSqr || !IsInGroupHolding(i, position)) continue;
-    if (IsAccepted(i, roadSlicesNative_[static_cast<size_t>(i)].m_TRSMatrixInverse.MultiplyPoint(position))) {
-      slice = FinishProjection(i, position, m_IsLooped);
+    if (CanStart(i, position, true)) {
+      start = {i, m_IsLooped};
       return true;
     }
   }
   // None accepts: the nearest slice frame of the groups that hold the point.
-  int nearest = 0;
-  float nearestSqr = engine::Mathf::Infinity;
-  for (const RoadSlicesGroup& group : roadSlicesGroups_) {
-    if (!group.bounds.Contains(position)) continue;
-    for (int i = group.firstRoadSliceIndex; i <= group.lastRoadSliceIndex; ++i) {
-      const Vector3 local = roadSlicesNative_[static_cast<size_t>(i)].m_TRSMatrixInverse.MultiplyPoint(position);
-      if (const float sqr = local.SqrMagnitude(); sqr < nearestSqr) {
-        nearestSqr = sqr;
-        nearest = i;
+  const int nearest = NearestSliceFrame(position, [&](auto visit) {
+    for (const RoadSlicesGroup& group : roadSlicesGroups_) {
+      if (!group.bounds.Contains(position)) continue;
+      for (int i = group.firstRoadSliceIndex; i <= group.lastRoadSliceIndex; ++i) visit(i);
+    }
+  });
+  start = {nearest, m_IsLooped};
+  return true;
+}
+
+RoadSlicesMap::ProjectionStart RoadSlicesMap::FindStart(Vector3 position) const {
+  ProjectionStart start;
+  if (OptimizeProjectionCalculation && FindStartUsingRoadSlicesGroups(position, start)) return start;
+  return FindStartByFullScan(position);
+}
+
+bool RoadSlicesMap::FindStartNear(Vector3 position, int hint, ProjectionStart& start) const {
+  const int accepting = static_cast<int>(acceptanceBalls_.size());  // every slice but the last
+  if (hint < 0 || hint >= accepting) return false;
+  const bool byGroups = OptimizeProjectionCalculation;
+  // The hint, then its neighbours, ahead first: a car moves on by a slice or so between projections.
+  for (const int step : {0, 1, -1, 2}) {
+    int k = hint + step;
+    if (m_IsLooped) {
+      k = (k + accepting) % accepting;
+    } else if (k < 0 || k >= accepting) {
+      continue;
+    }
+    if (!CanStart(k, position, byGroups)) continue;
+    // Every slice that accepts the point has its acceptance box round it, so that box meets k's:
+    // the first accepting slice, as the searches find it, is the first of k's overlaps that
+    // accepts, or k. A group that holds k holds the point, so the group search would not give up.
+    int first = k;
+    for (int o = overlapStarts_[static_cast<size_t>(k)]; o < overlapStarts_[static_cast<size_t>(k) + 1]; ++o) {
+      if (const int earlier = overlaps_[static_cast<size_t>(o)]; CanStart(earlier, position, byGroups)) {
+        first = earlier;
+        break;
       }
     }
+    start = {first, byGroups && m_IsLooped};
+    return true;
   }
-  slice = FinishProjection(nearest, position, m_IsLooped);
+  return false;
+}
+
+RoadSliceNative RoadSlicesMap::ProjectByFullScan(Vector3 position) const {
+  if (roadSlicesNative_.empty()) return RoadSliceNative{};
+  const ProjectionStart start = FindStartByFullScan(position);
+  return FinishProjection(start.index, position, start.wrapAtEnds);
+}
+
+bool RoadSlicesMap::TryProjectUsingRoadSlicesGroups(Vector3 position, RoadSliceNative& slice) const {
+  ProjectionStart start;
+  if (!FindStartUsingRoadSlicesGroups(position, start)) return false;
+  slice = FinishProjection(start.index, position, start.wrapAtEnds);
   return true;
 }
 
@@ -340,9 +509,17 @@ bool RoadSlicesMap::IsInGroupHolding(int index, Vector3 position) const {
 }
 
 RoadSliceNative RoadSlicesMap::Project(Vector3 position) const {
-  RoadSliceNative slice;
-  if (OptimizeProjectionCalculation && TryProjectUsingRoadSlicesGroups(position, slice)) return slice;
-  return ProjectByFullScan(position);
+  if (roadSlicesNative_.empty()) return RoadSliceNative{};
+  const ProjectionStart start = FindStart(position);
+  return FinishProjection(start.index, position, start.wrapAtEnds);
+}
+
+RoadSliceNative RoadSlicesMap::Project(Vector3 position, RoadSliceCursor& cursor) const {
+  if (roadSlicesNative_.empty()) return RoadSliceNative{};
+  ProjectionStart start;
+  if (!FindStartNear(position, cursor.sliceIndex, start)) start = FindStart(position);
+  cursor.sliceIndex = start.index;
+  return FinishProjection(start.index, position, start.wrapAtEnds);
 }
 
 float RoadSlicesMap::GetHeightDiffBetweenRoadSlices(const RoadSliceNative& firstSlice,

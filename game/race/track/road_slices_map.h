@@ -11,6 +11,7 @@
 #include "engine/math/bounds.h"
 #include "engine/math/vector3.h"
 #include "game/race/track/road_slice.h"
+#include "game/race/track/road_slice_cursor.h"
 
 namespace game {
 
@@ -21,8 +22,11 @@ class RaceTrackAreaModifierBase;
 // evaluates only that part; each gives the value the full evaluation has. Points into the map.
 class RoadSliceSpan {
  public:
-  RoadSliceSpan(const RoadSliceNative& lower, const RoadSliceNative* upper, float t)
-      : lower_(&lower), upper_(upper), t_(t) {}
+  // The measures belong to the slices: the map keeps one per slice. With no upper slice they are
+  // not read.
+  RoadSliceSpan(const RoadSliceNative& lower, const RoadSliceMeasures* lowerMeasures, const RoadSliceNative* upper,
+                const RoadSliceMeasures* upperMeasures, float t)
+      : lower_(&lower), upper_(upper), lowerMeasures_(lowerMeasures), upperMeasures_(upperMeasures), t_(t) {}
 
   RoadSliceNative Slice() const;
   float Width() const;
@@ -32,6 +36,8 @@ class RoadSliceSpan {
  private:
   const RoadSliceNative* lower_;
   const RoadSliceNative* upper_;  // null: the lower slice as it is
+  const RoadSliceMeasures* lowerMeasures_;
+  const RoadSliceMeasures* upperMeasures_;
   float t_;
 };
 
@@ -43,6 +49,7 @@ struct RoadSliceByDistanceEvaluationJob {
     int roadSliceIndex = 0;
   };
   std::span<const RoadSliceNative> roadSlices;
+  std::span<const RoadSliceMeasures> roadSliceMeasures;  // one per slice
   std::span<const IndexEntry> roadSliceIndexesByDistanceData;
   int isTrackLooped = 0;
   float trackLength = 0.0f;
@@ -106,6 +113,9 @@ class RoadSlicesMap {
   RoadSliceSpan SpanByDistance(float distanceFromStart) const;
 
   RoadSliceNative Project(engine::Vector3 position) const;
+  // The same slice, looked for first around the cursor's slice; the cursor then holds the slice
+  // this projection started from.
+  RoadSliceNative Project(engine::Vector3 position, RoadSliceCursor& cursor) const;
   // The group search alone: false when no group box holds the point.
   bool TryProjectUsingRoadSlicesGroups(engine::Vector3 position, RoadSliceNative& slice) const;
   // The full scan alone.
@@ -143,14 +153,37 @@ class RoadSlicesMap {
   bool IsAccepted(int index, engine::Vector3 local) const;
   // Whether a group that holds slice `index` has the point in its box.
   bool IsInGroupHolding(int index, engine::Vector3 position) const;
+  // The slice a projection starts from, and whether it wraps at the track's ends.
+  struct ProjectionStart {
+    int index = 0;
+    bool wrapAtEnds = false;
+  };
+  bool FindStartUsingRoadSlicesGroups(engine::Vector3 position, ProjectionStart& start) const;
+  ProjectionStart FindStartByFullScan(engine::Vector3 position) const;
+  ProjectionStart FindStart(engine::Vector3 position) const;
+  bool FindStartNear(engine::Vector3 position, int hint, ProjectionStart& start) const;
+  // Whether slice i could start the projection of the point: its ball holds the point, it accepts
+  // it, and (for the group search) a group box that holds the slice holds the point.
+  bool CanStart(int index, engine::Vector3 position, bool byGroups) const;
+  void CalculateOverlaps();
+  // The slice whose frame origin is nearest the point, the first of equals in visiting order.
+  // `forEachSlice(visit)` calls visit(i) for every slice to look at.
+  template <class ForEachSlice>
+  int NearestSliceFrame(engine::Vector3 position, ForEachSlice forEachSlice) const;
   RoadSliceNative FinishProjection(int chosen, engine::Vector3 position, bool wrapAtEnds) const;
 
   std::vector<RoadSliceNative> roadSlicesNative_;
+  std::vector<RoadSliceMeasures> roadSliceMeasures_;  // one per slice
   std::vector<RoadSlicesGroup> roadSlicesGroups_;
   std::vector<AcceptanceBall> acceptanceBalls_;  // one per slice but the last, which never accepts
   BallGrid ballGrid_;
+  // For each slice, the earlier slices whose acceptance boxes meet its own (ascending): the only
+  // ones that can accept a point it accepts. Offsets per slice (one more than slices) into the list.
+  std::vector<int> overlapStarts_;
+  std::vector<int> overlaps_;
   std::vector<RoadSlicesIndexByDistanceData> roadSliceIndexesByDistanceData_;
   Modifiers raceTrackAreaModifiers_;
+  float largestSliceCoordinate_ = 0.0f;  // of any slice centre, for the rounding of its transform
   float m_TrackLength = 0.0f;
   float m_HalfOfTheTrackLength = 0.0f;
   bool m_IsLooped = false;

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/physics/collider.h"
@@ -57,6 +61,20 @@ class LevelPrefabConfigTest : public test::FrameworkTest {
     for (const std::string& path : store->ListFolder("LevelPrefabs/", ".json"))
       names.push_back(path.substr(LevelPrefabConfig::kLevelPrefabsFolder.size()));
     return names;
+  }
+
+  // Sets up every baked level in turn and hands its track to `check`.
+  template <class Check>
+  void ForEachBakedTrack(Check check) {
+    for (const std::string& name : BakedLevels()) {
+      SCOPED_TRACE(name);
+      ASSERT_TRUE(LevelPrefabConfig::PerformInitialSetup(name));
+      const game::RoadSlicesMap* map = LevelPrefabConfig::Current()->GetRoadSlicesMap();
+      ASSERT_NE(map, nullptr);
+      check(*map);
+      engine::Destroy(&LevelPrefabConfig::Current()->gameObject());
+      Frame();
+    }
   }
 
   static std::shared_ptr<engine::Texture2D> PublishedStrip() {
@@ -196,6 +214,84 @@ TEST_F(LevelPrefabConfigTest, TheTracksProjectionFollowsTheTuningsSwitch) {
   const float grouped = map->Project({1.0f, 0.0f, 731.0f}).distanceFromStart;
   game::RoadSlicesMap::OptimizeProjectionCalculation = false;
   EXPECT_FLOAT_EQ(map->Project({1.0f, 0.0f, 731.0f}).distanceFromStart, grouped);
+}
+
+// A car keeps a cursor and projects near where it was; the projection must still be the plain
+// search's, on every baked level and with either search: on the road, at and past its edges,
+// above it and beyond the box that accepts a point, across a loop's seam, with a cursor that
+// follows the points, one that jumped half a lap away and ones that point at no usable slice.
+TEST_F(LevelPrefabConfigTest, ProjectionWithACursorIsThePlainProjectionOnEveryBakedTrack) {
+  ForEachBakedTrack([&](const game::RoadSlicesMap& track) {
+    const game::RoadSlicesMap* map = &track;
+    const int count = static_cast<int>(map->RoadSlicesNative().size());
+    for (const bool byGroups : {false, true}) {
+      game::RoadSlicesMap::OptimizeProjectionCalculation = byGroups;
+      game::RoadSliceCursor following;
+      int checked = 0;
+      for (float d = -20.0f; d < map->TrackLength() + 40.0f; d += 8.3f) {
+        const game::RoadSliceNative along = map->EvaluateByDistance(d);
+        const float half = along.width * 0.5f;
+        for (const float lateral : {-half - 3.2f, -half, 0.0f, half * 0.5f, half + 2.9f, half + 9.0f}) {
+          for (const float height : {0.6f, 9.5f, 14.0f}) {
+            const Vector3 point = map->EvaluateRoadSlicePoint(d, 0.0f).position + along.Right() * lateral +
+                                  along.Normal() * height;
+            game::RoadSliceCursor fresh;
+            const game::RoadSliceNative expected = map->Project(point);
+            const game::RoadSliceNative plain = map->Project(point, fresh);
+            ASSERT_EQ(plain.distanceFromStart, expected.distanceFromStart) << d << " " << lateral << " " << height;
+            std::vector<game::RoadSliceCursor> cursors = {following, {(fresh.sliceIndex + count / 2) % count},
+                                                          {-7}, {count - 1}, {count + 3}};
+            for (game::RoadSliceCursor& cursor : cursors) {
+              const game::RoadSliceNative hinted = map->Project(point, cursor);
+              ASSERT_EQ(hinted.distanceFromStart, expected.distanceFromStart) << d << " " << lateral << " " << height;
+              ASSERT_EQ(hinted.CenterPointPosition(), expected.CenterPointPosition()) << d << " " << lateral;
+              ASSERT_EQ(cursor.sliceIndex, fresh.sliceIndex) << d << " " << lateral << " " << height;
+            }
+            following = cursors.front();
+            ++checked;
+          }
+        }
+      }
+      EXPECT_GT(checked, 3000);
+    }
+    game::RoadSlicesMap::OptimizeProjectionCalculation = false;
+  });
+}
+
+double AngleBetween(Vector3 a, Vector3 b) {
+  const double ax = a.x, ay = a.y, az = a.z, bx = b.x, by = b.y, bz = b.z;
+  const double cx = ay * bz - az * by, cy = az * bx - ax * bz, cz = ax * by - ay * bx;
+  return std::atan2(std::sqrt(cx * cx + cy * cy + cz * cz), ax * bx + ay * by + az * bz);
+}
+
+// Neighbouring slices' directions are interpolated by a normalized lerp below about 10 degrees;
+// on every baked track every direction stays within the stated tolerance of the exact arc.
+TEST_F(LevelPrefabConfigTest, SliceDirectionsStayOnTheArcOnEveryBakedTrack) {
+  ForEachBakedTrack([&](const game::RoadSlicesMap& map) {
+    const auto slices = map.RoadSlicesNative();
+    double worst = 0.0;
+    for (size_t i = 0; i + 1 < slices.size(); ++i) {
+      const game::RoadSliceNative& a = slices[i];
+      const game::RoadSliceNative& b = slices[i + 1];
+      std::vector<std::pair<Vector3, Vector3>> directions = {
+          {a.forward, b.forward}, {a.right, b.right}, {a.Normal(), b.Normal()}};
+      for (int p = 0; p < game::kRoadSlicePointCount; ++p) directions.emplace_back(a.Point(p).normal, b.Point(p).normal);
+      for (const auto& [from, to] : directions) {
+        const double fromLength = from.Magnitude(), toLength = to.Magnitude();
+        const double angle = AngleBetween(from, to);
+        for (const float t : {0.2f, 0.5f, 0.85f}) {
+          const Vector3 result = game::SlerpDirection(from, to, t);
+          // On the arc the result is t of the way round, in the plane of both ends.
+          const double off = std::abs(AngleBetween(from, result) - t * angle);
+          worst = std::max(worst, off);
+          EXPECT_LE(off, game::SlerpDirectionNlerpTolerance) << i << " t " << t;
+          EXPECT_NEAR(AngleBetween(from, result) + AngleBetween(result, to), angle, 1e-5) << i << " t " << t;
+          EXPECT_NEAR(result.Magnitude(), fromLength + (toLength - fromLength) * t, 1e-5) << i;
+        }
+      }
+    }
+    EXPECT_GT(worst, 0.0);
+  });
 }
 
 TEST_F(LevelPrefabConfigTest, UnusableSlicesGiveNoMap) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "hand_made_tracks.h"
 
@@ -82,6 +83,31 @@ TEST(RoadSlicePointTest, SlerpDirectionStaysOnTheArc) {
         const double turned = std::atan2(static_cast<double>(Vector3::Dot(unit, side)), static_cast<double>(Vector3::Dot(unit, a)));
         EXPECT_NEAR(turned, static_cast<double>(t) * angle, game::SlerpDirectionNlerpTolerance + 2e-6) << deg << " " << t;
         EXPECT_NEAR(Vector3::Dot(unit, Vector3::Cross(a, side)), 0.0f, 1e-5f) << deg << " " << t;
+      }
+    }
+  }
+}
+
+// The map hands every interpolation the measures of its slices' directions, worked out once; the
+// result must be the one the plain form gives, to the bit, on every branch: equal, tiny, the
+// normalized lerp, the arc, opposite and zero-length directions, lengths other than one, t past
+// either end.
+TEST(RoadSlicePointTest, MeasuredSlerpIsThePlainSlerpToTheBit) {
+  const Vector3 a = Vector3{0.3f, 0.9f, -0.2f}.Normalized();
+  const Vector3 side = Vector3::Cross(a, Vector3::up).Normalized();
+  std::vector<Vector3> others = {a, -a, Vector3::zero, Vector3{1e-7f, 0.0f, 0.0f}, a * 3.0f};
+  for (const float deg : {0.001f, 0.3f, 4.0f, 9.89f, 9.95f, 25.0f, 120.0f, 179.9f}) {
+    const float angle = deg * engine::Mathf::PI / 180.0f;
+    others.push_back(a * std::cos(angle) + side * std::sin(angle));
+    others.push_back((a * std::cos(angle) - side * std::sin(angle)) * 0.7f);
+  }
+  for (const Vector3& from : {a, a * 2.5f, Vector3::zero}) {
+    for (const Vector3& to : others) {
+      for (const float t : {-0.5f, 0.0f, 1e-6f, 0.2f, 0.5f, 0.999f, 1.0f, 1.7f}) {
+        const Vector3 plain = game::SlerpDirection(from, to, t);
+        const Vector3 measured = game::SlerpDirection(from, game::DirectionMeasure::Of(from), to,
+                                                      game::DirectionMeasure::Of(to), t);
+        EXPECT_EQ(measured, plain) << to.x << "," << to.y << "," << to.z << " t " << t;
       }
     }
   }

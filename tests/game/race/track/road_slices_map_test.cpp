@@ -158,6 +158,18 @@ TEST_F(RoadSlicesMapTest, GroupSearchAgreesWithTheFullScanOnTheRoad) {
   EXPECT_FALSE(map.TryProjectUsingRoadSlicesGroups({5000.0f, 0.0f, 0.0f}, unused));
 }
 
+// What FinishProjection makes of the slice a search chose, through the map's own evaluation.
+RoadSliceNative FinishAsTheMapDoes(const RoadSlicesMap& map, int index, Vector3 point, bool wrapAtEnds) {
+  const auto natives = map.RoadSlicesNative();
+  const RoadSliceNative& at = natives[static_cast<size_t>(index)];
+  const Vector3 local = at.TRSMatrixInverse().MultiplyPoint(point);
+  const bool atEnd = local.z > 0.0f ? index + 1 == static_cast<int>(natives.size()) : index == 0;
+  if (atEnd && !wrapAtEnds) return at;
+  if (local.z > 0.0f) return map.EvaluateByDistance(at.distanceFromStart + local.z);
+  const RoadSliceNative& previous = natives[static_cast<size_t>(index > 0 ? index - 1 : natives.size() - 1)];
+  return map.EvaluateByDistance(previous.distanceFromStart + previous.TRSMatrixInverse().MultiplyPoint(point).z);
+}
+
 // The group search as a plain walk: the groups whose boxes hold the point in order, each slice of
 // them in order, the first accepting one, else the nearest slice frame of those groups.
 bool PlainGroupSearch(const RoadSlicesMap& map, Vector3 point, RoadSliceNative& slice) {
@@ -183,19 +195,7 @@ bool PlainGroupSearch(const RoadSlicesMap& map, Vector3 point, RoadSliceNative& 
     if (chosen >= 0) break;
   }
   if (!anyGroup) return false;
-  // What FinishProjection makes of the slice, through the map's own path for a point it accepts.
-  const int index = chosen >= 0 ? chosen : nearest;
-  const RoadSliceNative& at = natives[static_cast<size_t>(index)];
-  const Vector3 local = at.TRSMatrixInverse().MultiplyPoint(point);
-  const bool atEnd = local.z > 0.0f ? index + 1 == static_cast<int>(natives.size()) : index == 0;
-  if (atEnd && !map.IsLooped()) {
-    slice = at;
-  } else if (local.z > 0.0f) {
-    slice = map.EvaluateByDistance(at.distanceFromStart + local.z);
-  } else {
-    const RoadSliceNative& previous = natives[static_cast<size_t>(index > 0 ? index - 1 : natives.size() - 1)];
-    slice = map.EvaluateByDistance(previous.distanceFromStart + previous.TRSMatrixInverse().MultiplyPoint(point).z);
-  }
+  slice = FinishAsTheMapDoes(map, chosen >= 0 ? chosen : nearest, point, map.IsLooped());
   return true;
 }
 
@@ -430,4 +430,127 @@ TEST_F(RoadSlicesMapTest, ProjectionOnATrackSpreadFarAndWide) {
     }
   }
   EXPECT_NEAR(map.ProjectByFullScan(forward * 9000.0f).distanceFromStart, 8000.0f, 1e-2f);
+}
+
+// The span lookup is a search over the slices' distances; it must pick the span a walk from the
+// first slice picks, whatever the spacing: uneven spans, a doubled slice, the ends, 400 m index
+// entries, a lap's wrap and NaN.
+TEST_F(RoadSlicesMapTest, SpanLookupFindsTheSpanOfAPlainWalk) {
+  std::vector<game::RoadSlice> slices;
+  float d = 0.0f;
+  for (int i = 0; i < 300; ++i) {
+    slices.push_back(test::MakeSlice({0.0f, 0.0f, d}, Vector3::forward, 12.0f, d));
+    slices.back().centerPoint.position.x = static_cast<float>(i);  // tells the slices apart
+    d += i == 120 ? 0.0f : 1.0f + static_cast<float>((i * 7) % 5);  // slice 121 doubles slice 120
+  }
+  for (const bool looped : {false, true}) {
+    std::vector<game::RoadSlice> copy = slices;
+    RoadSlicesMap map(copy, {}, looped, false);
+    ASSERT_GE(map.RoadSliceIndexesByDistanceData().size(), 2u);
+    const auto natives = map.RoadSlicesNative();
+    std::vector<float> probes = {-3.0f, std::nanf(""), map.TrackLength() + 2.0f, 2.0f * map.TrackLength() + 1.0f};
+    for (const RoadSliceNative& slice : natives) {
+      probes.push_back(slice.distanceFromStart);
+      probes.push_back(slice.distanceFromStart + 0.37f);
+      probes.push_back(std::nextafter(slice.distanceFromStart, -1.0f));
+    }
+    for (const float probe : probes) {
+      float wrapped = probe;
+      if (looped && wrapped > map.TrackLength()) wrapped -= map.TrackLength();
+      if (looped && wrapped < 0.0f) wrapped += map.TrackLength();
+      RoadSliceNative expected = natives.back();
+      for (size_t i = 1; i < natives.size(); ++i) {
+        if (wrapped <= natives[i].distanceFromStart) {
+          expected = RoadSliceNative::Lerp(
+              natives[i - 1], natives[i],
+              game::SpanFraction(natives[i - 1].distanceFromStart, natives[i].distanceFromStart, wrapped));
+          break;
+        }
+      }
+      const RoadSliceNative actual = map.EvaluateByDistance(probe);
+      EXPECT_EQ(actual.CenterPointPosition(), expected.CenterPointPosition()) << probe << " looped " << looped;
+      EXPECT_EQ(actual.distanceFromStart, expected.distanceFromStart) << probe << " looped " << looped;
+    }
+  }
+}
+
+// Two loops side by side, the second a little higher, so slices of both accept the points between
+// them: a cursor on either loop still gets the plain search's slice, the first in slice order.
+TEST_F(RoadSlicesMapTest, ProjectionWithACursorTakesTheFirstAcceptingSliceWhereSectionsMeet) {
+  std::vector<game::RoadSlice> slices = test::CircleTrack(900.0f, 300);
+  const float radius = 900.0f / (2.0f * engine::Mathf::PI);
+  for (game::RoadSlice slice : test::CircleTrack(900.0f, 300)) {
+    slice.centerPoint.position += Vector3{2.0f * radius - 6.0f, 7.0f, 0.0f};
+    for (game::RoadSlicePoint& point : slice.points) point.position += Vector3{2.0f * radius - 6.0f, 7.0f, 0.0f};
+    slice.distanceFromStart += 900.0f + 6.0f;
+    slices.push_back(slice);
+  }
+  RoadSlicesMap map(slices, {}, true, false);
+  const int count = static_cast<int>(map.RoadSlicesNative().size());
+  int onTheOtherLoop = 0;
+  for (const bool byGroups : {false, true}) {
+    RoadSlicesMap::OptimizeProjectionCalculation = byGroups;
+    game::RoadSliceCursor following;
+    for (float d = 0.3f; d < map.TrackLength(); d += 2.3f) {
+      for (const float lateral : {-8.9f, 0.0f, 8.95f}) {
+        for (const float height : {0.5f, 9.0f}) {
+          const Vector3 point = map.EvaluateRoadSlicePoint(d, 0.0f).position +
+                                map.EvaluateByDistance(d).Right() * lateral + Vector3::up * height;
+          const RoadSliceNative expected = map.Project(point);
+          onTheOtherLoop += std::fabs(expected.distanceFromStart - d) > 100.0f;
+          for (game::RoadSliceCursor cursor : {following, game::RoadSliceCursor{(following.sliceIndex + count / 2) % count}}) {
+            const RoadSliceNative hinted = map.Project(point, cursor);
+            EXPECT_EQ(hinted.distanceFromStart, expected.distanceFromStart) << d << " " << lateral << " " << height;
+            EXPECT_EQ(hinted.CenterPointPosition(), expected.CenterPointPosition()) << d << " " << lateral;
+          }
+          map.Project(point, following);
+        }
+      }
+    }
+  }
+  RoadSlicesMap::OptimizeProjectionCalculation = false;
+  EXPECT_GT(onTheOtherLoop, 50);  // the points where the loops meet went to the earlier loop's slices
+}
+
+// Off every slice's box the full scan takes the nearest slice frame, the first of equals, as a
+// transform of every frame finds it: on a circle far from the origin, for points around and
+// beyond it, above and below, and at its centre, where every frame is about as near.
+TEST_F(RoadSlicesMapTest, FullScanOffTheRoadTakesTheFirstNearestFrame) {
+  std::vector<game::RoadSlice> slices = test::CircleTrack(1200.0f, 300);
+  const Vector3 away{3000.0f, 50.0f, -2500.0f};
+  for (game::RoadSlice& slice : slices) {
+    slice.centerPoint.position += away;
+    for (game::RoadSlicePoint& point : slice.points) point.position += away;
+  }
+  RoadSlicesMap map(slices, {}, false, false);
+  const auto natives = map.RoadSlicesNative();
+  const float radius = 1200.0f / (2.0f * engine::Mathf::PI);
+  const Vector3 centre = away + Vector3{radius, 0.0f, 0.0f};
+  std::vector<Vector3> points = {centre, centre + Vector3{0.01f, 0.0f, 0.0f}, centre + Vector3{0.0f, 40.0f, 0.0f}};
+  for (float x = -radius - 200.0f; x <= radius + 200.0f; x += 37.0f)
+    for (float z = -radius - 200.0f; z <= radius + 200.0f; z += 41.0f)
+      for (const float y : {-30.0f, 15.0f, 80.0f}) points.push_back(centre + Vector3{x, y, z});
+  int nearestTaken = 0;
+  for (const Vector3& point : points) {
+    int nearest = 0;
+    float nearestSqr = engine::Mathf::Infinity;
+    bool accepted = false;
+    for (size_t i = 0; i < natives.size(); ++i) {
+      const Vector3 q = natives[i].TRSMatrixInverse().MultiplyPoint(point);
+      if (i + 1 < natives.size() && q.z > 0.0f && q.z <= natives[i + 1].distanceFromStart - natives[i].distanceFromStart &&
+          std::fabs(q.x) <= 9.0f && std::fabs(q.y) <= 10.0f)
+        accepted = true;
+      if (q.SqrMagnitude() < nearestSqr) {
+        nearestSqr = q.SqrMagnitude();
+        nearest = static_cast<int>(i);
+      }
+    }
+    if (accepted) continue;
+    ++nearestTaken;
+    const RoadSliceNative expected = FinishAsTheMapDoes(map, nearest, point, false);
+    const RoadSliceNative actual = map.ProjectByFullScan(point);
+    EXPECT_EQ(actual.distanceFromStart, expected.distanceFromStart) << point.x << "," << point.y << "," << point.z;
+    EXPECT_EQ(actual.CenterPointPosition(), expected.CenterPointPosition()) << point.x << "," << point.z;
+  }
+  EXPECT_GT(nearestTaken, 1000);
 }
