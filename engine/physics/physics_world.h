@@ -99,6 +99,7 @@ class VehicleRaycaster final : public btVehicleRaycaster {
 // Bullet's raycast vehicle with its update done here in Bullet's order and arithmetic, the wheel
 // rays cast straight through our raycaster with their wheel known, and without what Bullet does
 // twice per wheel (the wheel's world axes before its ray) or looks up per ray (the fixed ground).
+// The wheel's frame is not turned by its roll (wheel_frame.h).
 class RaycastVehicle final : public btRaycastVehicle {
  public:
   RaycastVehicle(const btVehicleTuning& tuning, BodyState& body, VehicleRaycaster& raycaster);

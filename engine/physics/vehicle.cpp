@@ -9,6 +9,7 @@
 #include "engine/core/transform.h"
 #include "engine/math/scalar.h"
 #include "engine/physics/physics_world.h"
+#include "engine/physics/wheel_frame.h"
 
 namespace engine {
 namespace {
@@ -50,7 +51,7 @@ RaycastVehicle::RaycastVehicle(const btVehicleTuning& tuning, BodyState& body, V
 
 void RaycastVehicle::updateVehicle(btScalar step) {
   const int wheels = getNumWheels();
-  for (int i = 0; i < wheels; ++i) updateWheelTransform(i, false);
+  for (int i = 0; i < wheels; ++i) PlaceSteeredWheel(*this, m_wheelInfo[i]);
   for (int i = 0; i < wheels; ++i) CastWheelRay(i);
   updateSuspension(step);
   btRigidBody& chassis = *getRigidBody();
@@ -81,7 +82,7 @@ void RaycastVehicle::updateVehicle(btScalar step) {
   }
 }
 
-// Bullet's rayCast, the wheel's world axes already made by updateWheelTransform.
+// Bullet's rayCast, the wheel's world axes already made by PlaceSteeredWheel.
 void RaycastVehicle::CastWheelRay(int index) {
   btWheelInfo& wheel = m_wheelInfo[index];
   btWheelInfo::RaycastInfo& info = wheel.m_raycastInfo;
