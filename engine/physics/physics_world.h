@@ -86,11 +86,31 @@ class PhysicsWorld;
 class VehicleRaycaster final : public btVehicleRaycaster {
  public:
   VehicleRaycaster(const PhysicsWorld& world, BodyState& body) : world_(world), body_(body) {}
+  // Bullet's call, which names the wheel only by its ray's start.
   void* castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) override;
+  // The ray of `wheel` (null: none of the body's), which keeps the collider it stands on.
+  void* Cast(const btVector3& from, const btVector3& to, WheelState* wheel, btVehicleRaycasterResult& result) const;
 
  private:
   const PhysicsWorld& world_;
   BodyState& body_;
+};
+
+// Bullet's raycast vehicle with its update done here in Bullet's order and arithmetic, the wheel
+// rays cast straight through our raycaster with their wheel known, and without what Bullet does
+// twice per wheel (the wheel's world axes before its ray) or looks up per ray (the fixed ground).
+// The wheel's frame is not turned by its roll (wheel_frame.h).
+class RaycastVehicle final : public btRaycastVehicle {
+ public:
+  RaycastVehicle(const btVehicleTuning& tuning, BodyState& body, VehicleRaycaster& raycaster);
+  void updateVehicle(btScalar step) override;
+
+ private:
+  void CastWheelRay(int index);
+
+  BodyState& body_;
+  VehicleRaycaster& raycaster_;
+  btRigidBody* ground_;  // Bullet's fixed body, which the friction pushes against
 };
 
 struct BodyState {
@@ -101,7 +121,7 @@ struct BodyState {
   std::vector<ColliderState*> triggers;
   std::vector<WheelState*> wheels;
   std::unique_ptr<VehicleRaycaster> raycaster;
-  std::unique_ptr<btRaycastVehicle> vehicle;
+  std::unique_ptr<RaycastVehicle> vehicle;
   bool wheelsDirty = false;
   bool gathering = false;  // colliders are being gathered: rebuild once at the end
   Vector3 centerOfMass;    // in the origin's space

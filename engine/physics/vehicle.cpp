@@ -9,6 +9,7 @@
 #include "engine/core/transform.h"
 #include "engine/math/scalar.h"
 #include "engine/physics/physics_world.h"
+#include "engine/physics/wheel_frame.h"
 
 namespace engine {
 namespace {
@@ -21,14 +22,19 @@ constexpr float kMaxSuspensionForce = 1e12f;
 }  // namespace
 
 void* VehicleRaycaster::castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) {
-  RaycastHit hit;
-  const uint32_t mask = world_.collisionMask(body_.rigidbody->gameObject().layer());
   // The wheel whose ray this is: the one cast from its suspension's top (read inline: Bullet's
   // getWheelInfo is an out-of-line call, four per ray).
   WheelState* wheel = nullptr;
   const btAlignedObjectArray<btWheelInfo>& infos = body_.vehicle->m_wheelInfo;
   for (WheelState* w : body_.wheels)
     if (w->index >= 0 && infos[w->index].m_raycastInfo.m_hardPointWS == from) wheel = w;
+  return Cast(from, to, wheel, result);
+}
+
+void* VehicleRaycaster::Cast(const btVector3& from, const btVector3& to, WheelState* wheel,
+                             btVehicleRaycasterResult& result) const {
+  RaycastHit hit;
+  const uint32_t mask = world_.collisionMask(body_.rigidbody->gameObject().layer());
   if (!world_.Raycast(from, to, mask, &body_, &hit)) {
     if (wheel != nullptr) wheel->ground = nullptr;
     return nullptr;
@@ -38,6 +44,81 @@ void* VehicleRaycaster::castRay(const btVector3& from, const btVector3& to, btVe
   result.m_hitNormalInWorld = ToBullet(hit.normal);
   result.m_distFraction = hit.distance / (to - from).length();
   return hit.collider;
+}
+
+RaycastVehicle::RaycastVehicle(const btVehicleTuning& tuning, BodyState& body, VehicleRaycaster& raycaster)
+    : btRaycastVehicle(tuning, body.body.get(), &raycaster), body_(body), raycaster_(raycaster), ground_(&getFixedBody()) {}
+
+void RaycastVehicle::updateVehicle(btScalar step) {
+  const int wheels = getNumWheels();
+  for (int i = 0; i < wheels; ++i) PlaceSteeredWheel(*this, m_wheelInfo[i]);
+  for (int i = 0; i < wheels; ++i) CastWheelRay(i);
+  updateSuspension(step);
+  btRigidBody& chassis = *getRigidBody();
+  for (int i = 0; i < wheels; ++i) {
+    const btWheelInfo& wheel = m_wheelInfo[i];
+    const btScalar force = std::min(wheel.m_wheelsSuspensionForce, wheel.m_maxSuspensionForce);
+    const btVector3 impulse = wheel.m_raycastInfo.m_contactNormalWS * force * step;
+    const btVector3 at = wheel.m_raycastInfo.m_contactPointWS - chassis.getCenterOfMassPosition();
+    chassis.applyImpulse(impulse, at);
+  }
+  updateFriction(step);
+  // The wheels roll with the chassis's speed along the ground; off the ground they spin down.
+  for (int i = 0; i < wheels; ++i) {
+    btWheelInfo& wheel = m_wheelInfo[i];
+    const btVector3 at = wheel.m_raycastInfo.m_hardPointWS - chassis.getCenterOfMassPosition();
+    const btVector3 velocity = chassis.getVelocityInLocalPoint(at);
+    if (wheel.m_raycastInfo.m_isInContact) {
+      const btMatrix3x3& basis = getChassisWorldTransform().getBasis();
+      const int forward = getForwardAxis();
+      btVector3 ahead(basis[0][forward], basis[1][forward], basis[2][forward]);
+      const btScalar along = ahead.dot(wheel.m_raycastInfo.m_contactNormalWS);
+      ahead -= wheel.m_raycastInfo.m_contactNormalWS * along;
+      const btScalar speed = ahead.dot(velocity);
+      wheel.m_deltaRotation = (speed * step) / wheel.m_wheelsRadius;
+    }
+    wheel.m_rotation += wheel.m_deltaRotation;
+    wheel.m_deltaRotation *= btScalar(0.99);
+  }
+}
+
+// Bullet's rayCast, the wheel's world axes already made by PlaceSteeredWheel.
+void RaycastVehicle::CastWheelRay(int index) {
+  btWheelInfo& wheel = m_wheelInfo[index];
+  btWheelInfo::RaycastInfo& info = wheel.m_raycastInfo;
+  const btScalar rest = wheel.getSuspensionRestLength();
+  const btScalar length = rest + wheel.m_wheelsRadius;
+  const btVector3 source = info.m_hardPointWS;
+  info.m_contactPointWS = source + info.m_wheelDirectionWS * length;
+  const size_t slot = static_cast<size_t>(index);
+  WheelState* state = slot < body_.wheels.size() && body_.wheels[slot]->index == index ? body_.wheels[slot] : nullptr;
+  btVehicleRaycaster::btVehicleRaycasterResult result;
+  const void* object = raycaster_.Cast(source, info.m_contactPointWS, state, result);
+  info.m_groundObject = nullptr;
+  if (object == nullptr) {
+    info.m_suspensionLength = rest;
+    wheel.m_suspensionRelativeVelocity = 0.0f;
+    info.m_contactNormalWS = -info.m_wheelDirectionWS;
+    wheel.m_clippedInvContactDotSuspension = 1.0f;
+    return;
+  }
+  info.m_contactNormalWS = result.m_hitNormalInWorld;
+  info.m_isInContact = true;
+  info.m_groundObject = ground_;
+  const btScalar travel = wheel.m_maxSuspensionTravelCm * btScalar(0.01);
+  info.m_suspensionLength = std::clamp(result.m_distFraction * length - wheel.m_wheelsRadius, rest - travel, rest + travel);
+  info.m_contactPointWS = result.m_hitPointInWorld;
+  const btScalar denominator = info.m_contactNormalWS.dot(info.m_wheelDirectionWS);
+  const btVector3 at = info.m_contactPointWS - getRigidBody()->getCenterOfMassPosition();
+  const btScalar projected = info.m_contactNormalWS.dot(getRigidBody()->getVelocityInLocalPoint(at));
+  if (denominator >= btScalar(-0.1)) {
+    wheel.m_suspensionRelativeVelocity = 0.0f;
+    wheel.m_clippedInvContactDotSuspension = btScalar(1.0) / btScalar(0.1);
+  } else {
+    const btScalar inverse = btScalar(-1.0) / denominator;
+    wheel.m_suspensionRelativeVelocity = projected * inverse;
+    wheel.m_clippedInvContactDotSuspension = inverse;
+  }
 }
 
 void PhysicsWorld::AddWheel(WheelCollider& wheel) {
@@ -77,7 +158,7 @@ void PhysicsWorld::BuildVehicle(BodyState& body) {
   if (body.wheels.empty()) return;
   body.raycaster = std::make_unique<VehicleRaycaster>(*this, body);
   btRaycastVehicle::btVehicleTuning tuning;
-  body.vehicle = std::make_unique<btRaycastVehicle>(tuning, body.body.get(), body.raycaster.get());
+  body.vehicle = std::make_unique<RaycastVehicle>(tuning, body, *body.raycaster);
   body.vehicle->setCoordinateSystem(0, 1, 2);
   const Transform& origin = body.rigidbody->transform();
   for (WheelState* wheel : body.wheels) {

@@ -228,7 +228,8 @@ void CarActor::SampleRoadUnderWheels(engine::Vector3& roadPoint, engine::Vector3
     if (!wheel) continue;
     engine::RaycastHit hit;
     const engine::Vector3 origin = wheel->transform().position() + roadNormal * WheelRaycastStartOffset;
-    if (!CarPhysicsQueries::Current().Raycast(origin, down, WheelToRoadRaycastMaxDistance, mask, hit)) continue;
+    if (!CarPhysicsQueries::Current().RaycastUnderWheel(*wheel, origin, down, WheelToRoadRaycastMaxDistance, mask, hit))
+      continue;
     pointSum += hit.point;
     normalSum += hit.normal;
     ++hits;

@@ -7,6 +7,10 @@
 #include "engine/math/vector3.h"
 #include "engine/physics/physics_types.h"
 
+namespace engine {
+class WheelCollider;
+}
+
 namespace game {
 
 class CarPhysicsQueries {
@@ -17,6 +21,15 @@ class CarPhysicsQueries {
                        uint32_t layerMask, engine::RaycastHit& hit) const;
   virtual bool Linecast(const engine::Vector3& start, const engine::Vector3& end, uint32_t layerMask,
                         engine::RaycastHit& hit) const;
+
+  // The road under a wheel, as Raycast finds it from `origin` along `direction`: while the wheel
+  // stands on a collider of the mask, its contact's plane is met by the ray instead (the wheel's
+  // own ray found that face this step; a car moves less than kMaxContactShift a step). Otherwise,
+  // and off the contact's reach, the ray is cast.
+  bool RaycastUnderWheel(const engine::WheelCollider& wheel, const engine::Vector3& origin,
+                         const engine::Vector3& direction, float maxDistance, uint32_t layerMask,
+                         engine::RaycastHit& hit) const;
+  static constexpr float kMaxContactShift = 2.0f;  // m from the wheel's contact to the point taken
 
   // The installed queries, else the physics world's.
   static const CarPhysicsQueries& Current();
