@@ -109,7 +109,7 @@ engine::Matrix4x4 ObstacleBounds::BoundsMatrix() {
   return engine::Matrix4x4::TRS(transform().position(), Rotation(), Scale());
 }
 
-RoadSliceNative ObstacleBounds::RoadSliceAtObstaclePosition() {
+const RoadSliceNative& ObstacleBounds::RoadSliceAtObstaclePosition() {
   if (!m_IsStatic && frameCountOfLastRoadSliceDataRefresh != CurrentFrame()) {
     frameCountOfLastRoadSliceDataRefresh = CurrentFrame();
     RefreshRoadSliceAtObstaclePositionData();
@@ -165,7 +165,7 @@ void ObstacleBounds::RefreshData() {
   using engine::Vector3;
   m_IsOnRoad = false;
   RefreshExtrapolatedBoundsIfRequired();
-  const RoadSliceNative slice = RoadSliceAtObstaclePosition();
+  const RoadSliceNative& slice = RoadSliceAtObstaclePosition();
   const engine::Matrix4x4 matrix = BoundsMatrix();
   const Vector3 center = m_CurrentBounds.center;
   const Vector3 ext = m_CurrentBounds.extents;

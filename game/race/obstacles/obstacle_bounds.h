@@ -51,8 +51,8 @@ class ObstacleBounds : public engine::Component, public framework::ListedUpdatab
   // own track distance instead).
   virtual void RefreshRoadSliceAtObstaclePositionData();
 
-  // Refreshed once per frame for non-static obstacles.
-  RoadSliceNative RoadSliceAtObstaclePosition();
+  // Refreshed once per frame for non-static obstacles; valid until the next refresh.
+  const RoadSliceNative& RoadSliceAtObstaclePosition();
   float DistanceFromRaceTrackStart() { return RoadSliceAtObstaclePosition().distanceFromStart; }
   float LeftSideLateraloffset();
   float RightSideLateralOffset();

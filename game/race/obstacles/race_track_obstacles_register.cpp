@@ -1,6 +1,7 @@
 #include "game/race/obstacles/race_track_obstacles_register.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "game/race/obstacles/obstacle_bounds.h"
@@ -35,6 +36,15 @@ int RaceTrackObstaclesRegister::GetNextObstaclesInFrontOfObjectNonAlloc(float ob
   if (obstaclesInFront.empty()) return 0;
   const int capacity = static_cast<int>(obstaclesInFront.size());
   int count = 0;
+  // The signed distances of the filled slots, kept beside them instead of asked again per insertion
+  // (the same values: an obstacle's distance holds for the frame).
+  std::array<float, kRememberedSlotDistances> slotDistances{};
+  const auto slotDistance = [&](int slot) {
+    return slot < kRememberedSlotDistances
+               ? slotDistances[static_cast<size_t>(slot)]
+               : SignedTrackDistance(obstaclesInFront[static_cast<size_t>(slot)]->DistanceFromRaceTrackStart(),
+                                     objectDistanceFromStart);
+  };
   for (const engine::Ref<ObstacleBounds>& entry : allObstacles_) {
     ObstacleBounds* obstacle = entry.get();
     if (obstacle == nullptr || !IsObstacleMatchesToRequestFlags(*obstacle, obstacleRequestFlags)) continue;
@@ -48,12 +58,14 @@ int RaceTrackObstaclesRegister::GetNextObstaclesInFrontOfObjectNonAlloc(float ob
 
     // Slots hold obstacles nearest first; filled slots are never behind an empty one.
     int slot = 0;
-    while (slot < count &&
-           SignedTrackDistance(obstaclesInFront[slot]->DistanceFromRaceTrackStart(), objectDistanceFromStart) <= distance)
-      ++slot;
+    while (slot < count && slotDistance(slot) <= distance) ++slot;
     if (slot == capacity) continue;
-    for (int i = std::min(count, capacity - 1); i > slot; --i) obstaclesInFront[i] = obstaclesInFront[i - 1];
-    obstaclesInFront[slot] = obstacle;
+    for (int i = std::min(count, capacity - 1); i > slot; --i) {
+      obstaclesInFront[static_cast<size_t>(i)] = obstaclesInFront[static_cast<size_t>(i - 1)];
+      if (i < kRememberedSlotDistances) slotDistances[static_cast<size_t>(i)] = slotDistances[static_cast<size_t>(i - 1)];
+    }
+    obstaclesInFront[static_cast<size_t>(slot)] = obstacle;
+    if (slot < kRememberedSlotDistances) slotDistances[static_cast<size_t>(slot)] = distance;
     count = std::min(count + 1, capacity);
   }
   return count;

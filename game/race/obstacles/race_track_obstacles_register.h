@@ -41,6 +41,9 @@ class RaceTrackObstaclesRegister : public framework::Singletone<RaceTrackObstacl
 
  private:
   friend class framework::Singletone<RaceTrackObstaclesRegister>;
+  // Slots beyond this many (no caller asks for more) look their distance up again.
+  static constexpr int kRememberedSlotDistances = 16;
+
   RaceTrackObstaclesRegister() = default;
 
   std::vector<engine::Ref<ObstacleBounds>> allObstacles_;
