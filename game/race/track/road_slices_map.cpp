@@ -23,6 +23,12 @@ RoadSliceNative RoadSliceSpan::Slice() const {
   return upper_ != nullptr ? RoadSliceNative::Lerp(*lower_, *upper_, t_) : *lower_;
 }
 
+float RoadSliceSpan::DistanceFromStart() const {
+  if (upper_ == nullptr) return lower_->distanceFromStart;
+  const float t = engine::Mathf::Clamp01(t_);
+  return lower_->distanceFromStart + (upper_->distanceFromStart - lower_->distanceFromStart) * t;
+}
+
 float RoadSliceSpan::Width() const {
   if (upper_ == nullptr) return lower_->width;
   const float t = engine::Mathf::Clamp01(t_);

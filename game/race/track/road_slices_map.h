@@ -25,6 +25,7 @@ class RoadSliceSpan {
       : lower_(&lower), upper_(upper), t_(t) {}
 
   RoadSliceNative Slice() const;
+  float DistanceFromStart() const;
   float Width() const;
   engine::Vector3 Normal() const;
   RoadSlicePoint PointByLateralOffset(float lateralOffset) const;
