@@ -8,15 +8,33 @@
 #include "game/race/obstacles/signed_track_distance.h"
 
 namespace game {
+namespace {
+
+void Remove(std::vector<engine::Ref<ObstacleBounds>>& list, const ObstacleBounds& obstacle) {
+  const auto found = std::find(list.begin(), list.end(), &obstacle);
+  if (found != list.end()) list.erase(found);
+}
+
+}  // namespace
+
 void RaceTrackObstaclesRegister::RegisterObstacle(ObstacleBounds& obstacle) {
   allObstacles_.emplace_back(obstacle);
+  (obstacle.IsLethal() ? lethalObstacles_ : otherObstacles_).emplace_back(obstacle);
   ofType_.reserve(allObstacles_.capacity());
   sortKeys_.reserve(allObstacles_.capacity());
 }
 
 void RaceTrackObstaclesRegister::UnregisterObstacle(ObstacleBounds& obstacle) {
-  const auto found = std::find(allObstacles_.begin(), allObstacles_.end(), &obstacle);
-  if (found != allObstacles_.end()) allObstacles_.erase(found);
+  Remove(allObstacles_, obstacle);
+  Remove(lethalObstacles_, obstacle);
+  Remove(otherObstacles_, obstacle);
+}
+
+const std::vector<engine::Ref<ObstacleBounds>>& RaceTrackObstaclesRegister::ListFor(EObstaclesRequestFlags flags) const {
+  const bool lethal = HasFlag(flags, EObstaclesRequestFlags::Lethal);
+  const bool other = HasFlag(flags, EObstaclesRequestFlags::NonLethal);
+  if (lethal == other) return allObstacles_;  // both match nothing; neither matches either kind
+  return lethal ? lethalObstacles_ : otherObstacles_;
 }
 
 bool RaceTrackObstaclesRegister::IsObstacleMatchesToRequestFlags(const ObstacleBounds& obstacle,
@@ -45,7 +63,7 @@ int RaceTrackObstaclesRegister::GetNextObstaclesInFrontOfObjectNonAlloc(float ob
                : SignedTrackDistance(obstaclesInFront[static_cast<size_t>(slot)]->DistanceFromRaceTrackStart(),
                                      objectDistanceFromStart);
   };
-  for (const engine::Ref<ObstacleBounds>& entry : allObstacles_) {
+  for (const engine::Ref<ObstacleBounds>& entry : ListFor(obstacleRequestFlags)) {
     ObstacleBounds* obstacle = entry.get();
     if (obstacle == nullptr || !IsObstacleMatchesToRequestFlags(*obstacle, obstacleRequestFlags)) continue;
     if (std::find(objectsToIgnoreIDs.begin(), objectsToIgnoreIDs.end(), obstacle->instanceId()) !=

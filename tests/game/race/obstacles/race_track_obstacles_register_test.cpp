@@ -152,6 +152,35 @@ TEST_F(RaceTrackObstaclesRegisterTest, RegistersAFrameAfterEnableAndLeavesWhenDi
   EXPECT_TRUE(obstacles().AllObstacles().empty());
 }
 
+// A query for one kind walks that kind's own list: leaving and joining again must keep it the same
+// as the whole register, once each, in registration order.
+TEST_F(RaceTrackObstaclesRegisterTest, KindQueriesFollowObstaclesLeavingAndJoiningAgain) {
+  ObstacleBounds* lethal = AddAt(10.0f, /*isLethal*/ true);
+  ObstacleBounds* other = AddAt(20.0f, /*isLethal*/ false);
+  ObstacleBounds* lethalFar = AddAt(30.0f, /*isLethal*/ true);
+  Frame();
+  const auto query = [this](EObstaclesRequestFlags flags) {
+    std::array<ObstacleBounds*, 6> buffer{};
+    const int count = obstacles().GetNextObstaclesInFrontOfObjectNonAlloc(0.0f, 100.0f, buffer, flags);
+    return std::vector<ObstacleBounds*>(buffer.begin(), buffer.begin() + count);
+  };
+  EXPECT_EQ(query(EObstaclesRequestFlags::Lethal), (std::vector<ObstacleBounds*>{lethal, lethalFar}));
+  EXPECT_EQ(query(EObstaclesRequestFlags::NonLethal), (std::vector<ObstacleBounds*>{other}));
+
+  lethal->gameObject().SetActive(false);
+  other->gameObject().SetActive(false);
+  EXPECT_EQ(query(EObstaclesRequestFlags::Lethal), (std::vector<ObstacleBounds*>{lethalFar}));
+  EXPECT_TRUE(query(EObstaclesRequestFlags::NonLethal).empty());
+
+  lethal->gameObject().SetActive(true);
+  other->gameObject().SetActive(true);
+  Frame();
+  EXPECT_EQ(query(EObstaclesRequestFlags::Lethal), (std::vector<ObstacleBounds*>{lethal, lethalFar}));
+  EXPECT_EQ(query(EObstaclesRequestFlags::NonLethal), (std::vector<ObstacleBounds*>{other}));
+  EXPECT_EQ(query(EObstaclesRequestFlags::Lethal | EObstaclesRequestFlags::NonLethal).size(), 0u);
+  EXPECT_EQ(query(EObstaclesRequestFlags::None), (std::vector<ObstacleBounds*>{lethal, other, lethalFar}));
+}
+
 class LoopedRegisterTest : public test::RaceLevelTest {};
 
 TEST_F(LoopedRegisterTest, AnObstacleJustPastTheStartIsAheadOfACarBeforeTheFinish) {
