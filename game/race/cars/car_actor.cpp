@@ -149,11 +149,11 @@ void CarActor::UpdateObject(float deltaTime) {
   SampleRoadUnderWheels(roadPoint, roadNormal);
 
   const engine::Vector3 forward = engine::Vector3::Cross(currentPositionRoadSlice.Right(), roadNormal).Normalized();
-  const engine::Matrix4x4 roadMatrix =
-      engine::Matrix4x4::TRS(roadPoint, engine::Quaternion::LookRotation(forward, roadNormal), engine::Vector3::one);
   m_LastFrameFrameRoadSample = {roadPoint, roadNormal, forward};
-  m_HeightAboveRoad = roadMatrix.Inverse().MultiplyPoint3x4(transform().position()).y;
+  // The module builds the road frame once; the height and the crash detection read it from there.
   movementModule->SetRoadSurfaceData(roadPoint, forward, roadNormal);
+  const engine::Matrix4x4& worldToRoad = movementModule->RoadSurfaceTRSMatrixInverse();
+  m_HeightAboveRoad = worldToRoad.MultiplyPoint3x4(transform().position()).y;
 
   const float normalizedLateralOffset = CarLateralOffsetLimits::NormalizedLateralOffset(
       m_LateralOffset, currentPositionRoadSlice.width, carBounds.extents.x);
@@ -169,7 +169,7 @@ void CarActor::UpdateObject(float deltaTime) {
 
   The::EventManager().CarPositionChanged.Invoke(this);
 
-  if (carCrashEventDetector && carCrashEventDetector->Process(roadNormal, roadMatrix, currentPositionRoadSlice.width)) {
+  if (carCrashEventDetector && carCrashEventDetector->Process(roadNormal, worldToRoad, currentPositionRoadSlice.width)) {
     The::EventManager().CarCrashDetected.Invoke(this, carCrashEventDetector->LastCarCrashData());
     The::EventManager().CarDead.Invoke(this);
     TriggerRespawn(carCrashEventDetector->CrashPointDistanceFromStart(), RespawnDelayOnCrash());

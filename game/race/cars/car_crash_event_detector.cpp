@@ -9,7 +9,7 @@ CarCrashEventDetector::CarCrashEventDetector(CarActor& carActor, engine::Rigidbo
                              std::make_unique<CarUpsideDownStateDetector>(carActor),
                              std::make_unique<CarStuckStateDetector>(carActor)} {}
 
-bool CarCrashEventDetector::Process(const engine::Vector3& roadNormal, const engine::Matrix4x4& roadSurfaceTRSMatrix,
+bool CarCrashEventDetector::Process(const engine::Vector3& roadNormal, const engine::Matrix4x4& roadSurfaceTRSMatrixInverse,
                                     float roadWidth) {
   if (isSilenced) return false;
   if (isCarCrashed) return true;
@@ -19,7 +19,7 @@ bool CarCrashEventDetector::Process(const engine::Vector3& roadNormal, const eng
   if (lastCheckFrame == 0) lastUpdateTime = now;
   const float timeDelta = static_cast<float>(now - lastUpdateTime);
   for (const auto& detector : carCrashStateDetectors) {
-    if (detector->Process(roadNormal, roadSurfaceTRSMatrix, roadWidth, timeDelta)) {
+    if (detector->Process(roadNormal, roadSurfaceTRSMatrixInverse, roadWidth, timeDelta)) {
       isCarCrashed = true;
       return true;
     }

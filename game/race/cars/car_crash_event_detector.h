@@ -21,10 +21,11 @@ class RoadSlicesMap;
 
 class CarCrashEventDetector {
  public:
-  // Neither the body nor the map is kept: the detectors read the car and the road frame it passes.
+  // Neither the body nor the map is kept: the detectors read the car and the road frame it passes
+  // (as the world-to-road matrix, the inverse of the road surface TRS).
   CarCrashEventDetector(CarActor& carActor, engine::Rigidbody* carRigidbody, const RoadSlicesMap* roadSlicesMap);
 
-  bool Process(const engine::Vector3& roadNormal, const engine::Matrix4x4& roadSurfaceTRSMatrix, float roadWidth);
+  bool Process(const engine::Vector3& roadNormal, const engine::Matrix4x4& roadSurfaceTRSMatrixInverse, float roadWidth);
   void Reset();
   // Reset, then reports nothing more: for a car that would refuse the respawn (a finished bot),
   // whose latched crash would otherwise be raised again every step. A new set-up makes a new one.

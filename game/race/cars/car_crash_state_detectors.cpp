@@ -22,9 +22,9 @@ void CarContinuousStateDetector::Reset() {
   isConditionMet = false;
 }
 
-bool CarContinuousStateDetector::Process(const engine::Vector3& roadNormal, const engine::Matrix4x4& roadSurfaceTRSMatrix,
+bool CarContinuousStateDetector::Process(const engine::Vector3& roadNormal, const engine::Matrix4x4& roadSurfaceTRSMatrixInverse,
                                          float roadWidth, float timeDelta) {
-  if (!IsConditionMet(roadNormal, roadSurfaceTRSMatrix, roadWidth)) {
+  if (!IsConditionMet(roadNormal, roadSurfaceTRSMatrixInverse, roadWidth)) {
     Reset();
     return false;
   }
@@ -36,9 +36,9 @@ bool CarContinuousStateDetector::Process(const engine::Vector3& roadNormal, cons
   return timer >= DetectionTime();
 }
 
-bool CarOffTrackStateDetector::IsConditionMet(const engine::Vector3&, const engine::Matrix4x4& roadSurfaceTRSMatrix,
+bool CarOffTrackStateDetector::IsConditionMet(const engine::Vector3&, const engine::Matrix4x4& roadSurfaceTRSMatrixInverse,
                                               float roadWidth) const {
-  const engine::Vector3 local = roadSurfaceTRSMatrix.Inverse().MultiplyPoint3x4(car.transform().position());
+  const engine::Vector3 local = roadSurfaceTRSMatrixInverse.MultiplyPoint3x4(car.transform().position());
   return std::fabs(local.x) >= roadWidth * 0.5f || local.y < CarYPositionInRoadSurfaceSpaceToAssumeThatCarUnderRoad;
 }
 

@@ -21,7 +21,7 @@ class CarCrashStateDetectorBase {
   virtual ECarCrashReason CrashReason() const = 0;
   virtual void Reset() = 0;
   // True once the condition has held for the detection time.
-  virtual bool Process(const engine::Vector3& roadNormal, const engine::Matrix4x4& roadSurfaceTRSMatrix,
+  virtual bool Process(const engine::Vector3& roadNormal, const engine::Matrix4x4& roadSurfaceTRSMatrixInverse,
                        float roadWidth, float timeDelta) = 0;
 
  protected:
@@ -40,11 +40,11 @@ class CarContinuousStateDetector : public CarCrashStateDetectorBase {
  public:
   using CarCrashStateDetectorBase::CarCrashStateDetectorBase;
   void Reset() override;
-  bool Process(const engine::Vector3& roadNormal, const engine::Matrix4x4& roadSurfaceTRSMatrix, float roadWidth,
+  bool Process(const engine::Vector3& roadNormal, const engine::Matrix4x4& roadSurfaceTRSMatrixInverse, float roadWidth,
                float timeDelta) override;
 
  protected:
-  virtual bool IsConditionMet(const engine::Vector3& roadNormal, const engine::Matrix4x4& roadSurfaceTRSMatrix,
+  virtual bool IsConditionMet(const engine::Vector3& roadNormal, const engine::Matrix4x4& roadSurfaceTRSMatrixInverse,
                               float roadWidth) const = 0;
   virtual float DetectionTime() const = 0;
 };
@@ -57,7 +57,7 @@ class CarOffTrackStateDetector final : public CarContinuousStateDetector {
   ECarCrashReason CrashReason() const override { return ECarCrashReason::OffTrack; }
 
  protected:
-  bool IsConditionMet(const engine::Vector3& roadNormal, const engine::Matrix4x4& roadSurfaceTRSMatrix,
+  bool IsConditionMet(const engine::Vector3& roadNormal, const engine::Matrix4x4& roadSurfaceTRSMatrixInverse,
                       float roadWidth) const override;
   float DetectionTime() const override;
 };
@@ -70,7 +70,7 @@ class CarUpsideDownStateDetector final : public CarContinuousStateDetector {
   ECarCrashReason CrashReason() const override { return ECarCrashReason::TurnedOver; }
 
  protected:
-  bool IsConditionMet(const engine::Vector3& roadNormal, const engine::Matrix4x4& roadSurfaceTRSMatrix,
+  bool IsConditionMet(const engine::Vector3& roadNormal, const engine::Matrix4x4& roadSurfaceTRSMatrixInverse,
                       float roadWidth) const override;
   float DetectionTime() const override;
 };
@@ -91,7 +91,7 @@ class CarStuckStateDetector final : public CarCrashStateDetectorBase {
   using CarCrashStateDetectorBase::CarCrashStateDetectorBase;
   ECarCrashReason CrashReason() const override { return ECarCrashReason::Stuck; }
   void Reset() override;
-  bool Process(const engine::Vector3& roadNormal, const engine::Matrix4x4& roadSurfaceTRSMatrix, float roadWidth,
+  bool Process(const engine::Vector3& roadNormal, const engine::Matrix4x4& roadSurfaceTRSMatrixInverse, float roadWidth,
                float timeDelta) override;
 
   bool IsObstacleInFront() const;

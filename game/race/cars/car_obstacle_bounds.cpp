@@ -10,7 +10,7 @@ void CarObstacleBounds::RefreshRoadSliceAtObstaclePositionData() {
   CarActor* car = carActor.get();
   if (map == nullptr || car == nullptr) return;
   const engine::Bounds& bounds = KeepBoundsRotationInRoadSpace() ? CurrentBounds() : Bounds();
-  m_RoadSliceAtObstaclePosition = map->EvaluateByDistance(car->DistanceFromStart() + bounds.center.z);
+  SetRoadSliceAtObstaclePositionByDistance(*map, car->DistanceFromStart() + bounds.center.z);
 }
 
 }  // namespace game

@@ -109,12 +109,41 @@ engine::Matrix4x4 ObstacleBounds::BoundsMatrix() {
   return engine::Matrix4x4::TRS(transform().position(), Rotation(), Scale());
 }
 
-RoadSliceNative ObstacleBounds::RoadSliceAtObstaclePosition() {
-  if (!m_IsStatic && frameCountOfLastRoadSliceDataRefresh != CurrentFrame()) {
-    frameCountOfLastRoadSliceDataRefresh = CurrentFrame();
-    RefreshRoadSliceAtObstaclePositionData();
-  }
+void ObstacleBounds::RefreshRoadSliceIfRequired() {
+  if (m_IsStatic || frameCountOfLastRoadSliceDataRefresh == CurrentFrame()) return;
+  frameCountOfLastRoadSliceDataRefresh = CurrentFrame();
+  RefreshRoadSliceAtObstaclePositionData();
+}
+
+const RoadSliceNative& ObstacleBounds::RoadSliceAtObstaclePosition() {
+  RefreshRoadSliceIfRequired();
+  EvaluatePendingRoadSlice();
   return m_RoadSliceAtObstaclePosition;
+}
+
+float ObstacleBounds::DistanceFromRaceTrackStart() {
+  RefreshRoadSliceIfRequired();
+  return roadSliceDistanceFromStart_;
+}
+
+void ObstacleBounds::SetRoadSliceAtObstaclePosition(const RoadSliceNative& slice) {
+  m_RoadSliceAtObstaclePosition = slice;
+  roadSliceDistanceFromStart_ = slice.distanceFromStart;
+  pendingRoadSliceMap_ = nullptr;
+}
+
+void ObstacleBounds::SetRoadSliceAtObstaclePositionByDistance(const RoadSlicesMap& map, float distanceFromStart) {
+  roadSliceDistanceFromStart_ = map.SpanByDistance(distanceFromStart).DistanceFromStart();
+  pendingRoadSliceMap_ = &map;
+  pendingRoadSliceDistance_ = distanceFromStart;
+}
+
+void ObstacleBounds::EvaluatePendingRoadSlice() {
+  if (pendingRoadSliceMap_ == nullptr) return;
+  // A level cleared since the slice was placed leaves the last evaluated slice.
+  if (pendingRoadSliceMap_ == CurrentRoadSlicesMap())
+    m_RoadSliceAtObstaclePosition = pendingRoadSliceMap_->EvaluateByDistance(pendingRoadSliceDistance_);
+  pendingRoadSliceMap_ = nullptr;
 }
 
 void ObstacleBounds::RefreshRoadSliceAtObstaclePositionData() {
@@ -125,15 +154,15 @@ void ObstacleBounds::RefreshRoadSliceAtObstaclePositionData() {
     const float z = lastProjectedRoadSlice.TRSMatrixInverse().MultiplyPoint3x4(position).z;
     if (engine::Mathf::Abs(z) < MinZPositionDiffForRoadSliceReProjection) {
       if (engine::Mathf::Abs(z) >= MinZPositionDiffForRoadSliceRecalculation)
-        m_RoadSliceAtObstaclePosition = map->EvaluateByDistance(lastProjectedRoadSlice.distanceFromStart + z);
+        SetRoadSliceAtObstaclePositionByDistance(*map, lastProjectedRoadSlice.distanceFromStart + z);
       return;
     }
   }
   if (!m_KeepBoundsRotationInRoadSpace) RefreshExtrapolatedBoundsIfRequired();
   const engine::Vector3 boxCenter =
       engine::Matrix4x4::TRS(position, transform().rotation(), Scale()).MultiplyPoint3x4(m_CurrentBounds.center);
-  m_RoadSliceAtObstaclePosition = map->Project(boxCenter);
-  lastProjectedRoadSlice = m_RoadSliceAtObstaclePosition;
+  lastProjectedRoadSlice = map->Project(boxCenter);
+  SetRoadSliceAtObstaclePosition(lastProjectedRoadSlice);
 }
 
 float ObstacleBounds::LeftSideLateraloffset() {
@@ -165,7 +194,7 @@ void ObstacleBounds::RefreshData() {
   using engine::Vector3;
   m_IsOnRoad = false;
   RefreshExtrapolatedBoundsIfRequired();
-  const RoadSliceNative slice = RoadSliceAtObstaclePosition();
+  const RoadSliceNative& slice = RoadSliceAtObstaclePosition();
   const engine::Matrix4x4 matrix = BoundsMatrix();
   const Vector3 center = m_CurrentBounds.center;
   const Vector3 ext = m_CurrentBounds.extents;

@@ -47,13 +47,15 @@ class ObstacleBounds : public engine::Component, public framework::ListedUpdatab
   // Listed: velocity sampling on the extrapolation layer.
   void UpdateObject(float timeDelta) override;
 
-  // Puts m_RoadSliceAtObstaclePosition under the obstacle (CarObstacleBounds places it by the car's
-  // own track distance instead).
+  // Puts the road slice under the obstacle (CarObstacleBounds places it by the car's own track
+  // distance instead).
   virtual void RefreshRoadSliceAtObstaclePositionData();
 
-  // Refreshed once per frame for non-static obstacles.
-  RoadSliceNative RoadSliceAtObstaclePosition();
-  float DistanceFromRaceTrackStart() { return RoadSliceAtObstaclePosition().distanceFromStart; }
+  // Refreshed once per frame for non-static obstacles; valid until the next refresh.
+  const RoadSliceNative& RoadSliceAtObstaclePosition();
+  // RoadSliceAtObstaclePosition().distanceFromStart, without evaluating the rest of a slice placed
+  // by distance: most queries only compare distances.
+  float DistanceFromRaceTrackStart();
   float LeftSideLateraloffset();
   float RightSideLateralOffset();
   bool IsOnRoad();
@@ -91,10 +93,16 @@ class ObstacleBounds : public engine::Component, public framework::ListedUpdatab
   // The level's track; null while no level with a usable track is current.
   static const RoadSlicesMap* CurrentRoadSlicesMap();
 
-  RoadSliceNative m_RoadSliceAtObstaclePosition{};
+  void SetRoadSliceAtObstaclePosition(const RoadSliceNative& slice);
+  // The slice at the track distance of the map, evaluated in full when first read.
+  void SetRoadSliceAtObstaclePositionByDistance(const RoadSlicesMap& map, float distanceFromStart);
+
   RoadSliceNative lastProjectedRoadSlice{};
 
  private:
+  void RefreshRoadSliceIfRequired();
+  // Evaluates a slice placed by distance, while its map is still the level's.
+  void EvaluatePendingRoadSlice();
   engine::Routine InitialiseAndRegisterNextFrame();
   void InitialiseOnce();
   void JoinExtrapolationLayer();
@@ -109,6 +117,10 @@ class ObstacleBounds : public engine::Component, public framework::ListedUpdatab
   bool extrapolateBoundsSizeByVelocity = false;
   framework::EUpdateLayer updateLayerForBoundsExtrapolation = framework::EUpdateLayer::Physics;
 
+  RoadSliceNative m_RoadSliceAtObstaclePosition{};
+  float roadSliceDistanceFromStart_ = 0.0f;
+  const RoadSlicesMap* pendingRoadSliceMap_ = nullptr;  // set while the slice waits to be evaluated
+  float pendingRoadSliceDistance_ = 0.0f;
   engine::Bounds m_CurrentBounds;
   float m_LeftSideLateralOffset = 0.0f;
   float m_RightSideLateralOffset = 0.0f;

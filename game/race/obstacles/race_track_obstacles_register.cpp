@@ -1,21 +1,40 @@
 #include "game/race/obstacles/race_track_obstacles_register.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "game/race/obstacles/obstacle_bounds.h"
 #include "game/race/obstacles/signed_track_distance.h"
 
 namespace game {
+namespace {
+
+void Remove(std::vector<engine::Ref<ObstacleBounds>>& list, const ObstacleBounds& obstacle) {
+  const auto found = std::find(list.begin(), list.end(), &obstacle);
+  if (found != list.end()) list.erase(found);
+}
+
+}  // namespace
+
 void RaceTrackObstaclesRegister::RegisterObstacle(ObstacleBounds& obstacle) {
   allObstacles_.emplace_back(obstacle);
+  (obstacle.IsLethal() ? lethalObstacles_ : otherObstacles_).emplace_back(obstacle);
   ofType_.reserve(allObstacles_.capacity());
   sortKeys_.reserve(allObstacles_.capacity());
 }
 
 void RaceTrackObstaclesRegister::UnregisterObstacle(ObstacleBounds& obstacle) {
-  const auto found = std::find(allObstacles_.begin(), allObstacles_.end(), &obstacle);
-  if (found != allObstacles_.end()) allObstacles_.erase(found);
+  Remove(allObstacles_, obstacle);
+  Remove(lethalObstacles_, obstacle);
+  Remove(otherObstacles_, obstacle);
+}
+
+const std::vector<engine::Ref<ObstacleBounds>>& RaceTrackObstaclesRegister::ListFor(EObstaclesRequestFlags flags) const {
+  const bool lethal = HasFlag(flags, EObstaclesRequestFlags::Lethal);
+  const bool other = HasFlag(flags, EObstaclesRequestFlags::NonLethal);
+  if (lethal == other) return allObstacles_;  // both match nothing; neither matches either kind
+  return lethal ? lethalObstacles_ : otherObstacles_;
 }
 
 bool RaceTrackObstaclesRegister::IsObstacleMatchesToRequestFlags(const ObstacleBounds& obstacle,
@@ -35,7 +54,16 @@ int RaceTrackObstaclesRegister::GetNextObstaclesInFrontOfObjectNonAlloc(float ob
   if (obstaclesInFront.empty()) return 0;
   const int capacity = static_cast<int>(obstaclesInFront.size());
   int count = 0;
-  for (const engine::Ref<ObstacleBounds>& entry : allObstacles_) {
+  // The signed distances of the filled slots, kept beside them instead of asked again per insertion
+  // (the same values: an obstacle's distance holds for the frame).
+  std::array<float, kRememberedSlotDistances> slotDistances{};
+  const auto slotDistance = [&](int slot) {
+    return slot < kRememberedSlotDistances
+               ? slotDistances[static_cast<size_t>(slot)]
+               : SignedTrackDistance(obstaclesInFront[static_cast<size_t>(slot)]->DistanceFromRaceTrackStart(),
+                                     objectDistanceFromStart);
+  };
+  for (const engine::Ref<ObstacleBounds>& entry : ListFor(obstacleRequestFlags)) {
     ObstacleBounds* obstacle = entry.get();
     if (obstacle == nullptr || !IsObstacleMatchesToRequestFlags(*obstacle, obstacleRequestFlags)) continue;
     if (std::find(objectsToIgnoreIDs.begin(), objectsToIgnoreIDs.end(), obstacle->instanceId()) !=
@@ -48,12 +76,14 @@ int RaceTrackObstaclesRegister::GetNextObstaclesInFrontOfObjectNonAlloc(float ob
 
     // Slots hold obstacles nearest first; filled slots are never behind an empty one.
     int slot = 0;
-    while (slot < count &&
-           SignedTrackDistance(obstaclesInFront[slot]->DistanceFromRaceTrackStart(), objectDistanceFromStart) <= distance)
-      ++slot;
+    while (slot < count && slotDistance(slot) <= distance) ++slot;
     if (slot == capacity) continue;
-    for (int i = std::min(count, capacity - 1); i > slot; --i) obstaclesInFront[i] = obstaclesInFront[i - 1];
-    obstaclesInFront[slot] = obstacle;
+    for (int i = std::min(count, capacity - 1); i > slot; --i) {
+      obstaclesInFront[static_cast<size_t>(i)] = obstaclesInFront[static_cast<size_t>(i - 1)];
+      if (i < kRememberedSlotDistances) slotDistances[static_cast<size_t>(i)] = slotDistances[static_cast<size_t>(i - 1)];
+    }
+    obstaclesInFront[static_cast<size_t>(slot)] = obstacle;
+    if (slot < kRememberedSlotDistances) slotDistances[static_cast<size_t>(slot)] = distance;
     count = std::min(count + 1, capacity);
   }
   return count;

@@ -1,6 +1,9 @@
 #pragma once
 // Every enabled ObstacleBounds of the race, in registration order. The opponents ask it for the
 // nearest obstacles of a kind ahead of a track distance; the respawn search for all of a kind.
+// Lethal and other obstacles are also listed apart (by their settings when they register, which
+// templates set), so a query for one kind walks only that kind: every opponent asks for lethal
+// obstacles every step, and the field's cars are many more than those.
 #include <span>
 #include <utility>
 #include <vector>
@@ -41,9 +44,17 @@ class RaceTrackObstaclesRegister : public framework::Singletone<RaceTrackObstacl
 
  private:
   friend class framework::Singletone<RaceTrackObstaclesRegister>;
+  // Slots beyond this many (no caller asks for more) look their distance up again.
+  static constexpr int kRememberedSlotDistances = 16;
+
   RaceTrackObstaclesRegister() = default;
 
+  // The list a query with these flags walks: all, or only the lethal or only the other ones.
+  const std::vector<engine::Ref<ObstacleBounds>>& ListFor(EObstaclesRequestFlags flags) const;
+
   std::vector<engine::Ref<ObstacleBounds>> allObstacles_;
+  std::vector<engine::Ref<ObstacleBounds>> lethalObstacles_;
+  std::vector<engine::Ref<ObstacleBounds>> otherObstacles_;
   std::vector<ObstacleBounds*> ofType_;                          // GetAllObstacleBoundsOfTypeNonAlloc's list
   std::vector<std::pair<float, ObstacleBounds*>> sortKeys_;  // and its sort by distance
 };

@@ -26,6 +26,12 @@ RoadSliceNative RoadSliceSpan::Slice() const {
   return upper_ != nullptr ? RoadSliceNative::Lerp(*lower_, *lowerMeasures_, *upper_, *upperMeasures_, t_) : *lower_;
 }
 
+float RoadSliceSpan::DistanceFromStart() const {
+  if (upper_ == nullptr) return lower_->distanceFromStart;
+  const float t = engine::Mathf::Clamp01(t_);
+  return lower_->distanceFromStart + (upper_->distanceFromStart - lower_->distanceFromStart) * t;
+}
+
 float RoadSliceSpan::Width() const {
   if (upper_ == nullptr) return lower_->width;
   const float t = engine::Mathf::Clamp01(t_);

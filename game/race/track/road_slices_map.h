@@ -29,6 +29,7 @@ class RoadSliceSpan {
       : lower_(&lower), upper_(upper), lowerMeasures_(lowerMeasures), upperMeasures_(upperMeasures), t_(t) {}
 
   RoadSliceNative Slice() const;
+  float DistanceFromStart() const;
   float Width() const;
   engine::Vector3 Normal() const;
   RoadSlicePoint PointByLateralOffset(float lateralOffset) const;

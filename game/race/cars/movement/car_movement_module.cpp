@@ -28,6 +28,7 @@ CarMovementModule::CarMovementModule(ICarMovementBody& rigidbody, const engine::
                                      CarMovementParameters* parameters, const CarMovementWheelSet& wheels)
     : carBounds(carBounds), rigidbody(&rigidbody), wheels(wheels), movementParameters(parameters) {
   CreateSteeringSmoothers();
+  SetRoadSurfaceData(positionOnRoadSurface, roadForwardDirection, roadNormal);
 }
 
 void CarMovementModule::CreateSteeringSmoothers() {
@@ -53,6 +54,8 @@ void CarMovementModule::SetRoadSurfaceData(const Vector3& position, const Vector
   positionOnRoadSurface = position;
   roadForwardDirection = forward;
   roadNormal = normal;
+  roadSurfaceTRSMatrix = Matrix4x4::TRS(position, Quaternion::LookRotation(forward, normal), Vector3::one);
+  roadSurfaceTRSMatrixInverse = roadSurfaceTRSMatrix.Inverse();
 }
 
 void CarMovementModule::SetWheelsData(const CarMovementWheelSet& wheelSet) {
@@ -78,11 +81,11 @@ float CarMovementModule::MaxSpeed() const {
 void CarMovementModule::Update(float normalizedLateralOffset, float currentLateralOffset,
                                float targetPositionLateralOffset, bool isAboveRoad) {
   const CarMovementParameters& p = Parameters();
-  const float steeringAngle = SteeringAngleToTarget();
+  const BodyPose pose = ReadBodyPose();
+  const float steeringAngle = SteeringAngleToTarget(pose);
 
-  const Matrix4x4 roadMatrix =
-      Matrix4x4::TRS(positionOnRoadSurface, Quaternion::LookRotation(roadForwardDirection, roadNormal), Vector3::one);
-  const Matrix4x4 roadMatrixInverse = roadMatrix.Inverse();
+  const Matrix4x4& roadMatrix = roadSurfaceTRSMatrix;
+  const Matrix4x4& roadMatrixInverse = roadSurfaceTRSMatrixInverse;
 
   const Vector3 bodyVelocity = rigidbody->velocity();
   speedKmPerHour = CarSpeed::InRoadPlaneKmPerHour(bodyVelocity, roadMatrixInverse);
@@ -93,7 +96,7 @@ void CarMovementModule::Update(float normalizedLateralOffset, float currentLater
   const Quaternion toTarget =
       Quaternion::LookRotation((lookAtPosition - positionOnRoadSurface).Normalized(), roadNormal);
   const Matrix4x4 targetDirectionMatrix = Matrix4x4::TRS(Vector3::zero, toTarget, Vector3::one);
-  const float tilt = Vector3::Angle(rigidbody->rotation() * Vector3::up, roadNormal);
+  const float tilt = Vector3::Angle(pose.rotation * Vector3::up, roadNormal);
 
   if (!IsPushBackInForce() && tilt < p.MinAngleDeviationFromRoadNormalForVelocityClamping) {
     const float t = p.LateralOffsetRangeForVelocityClamping.GetInverseLerpValue(
@@ -107,7 +110,7 @@ void CarMovementModule::Update(float normalizedLateralOffset, float currentLater
                                                           allowed);
   }
 
-  ClampRotation(roadMatrix, roadMatrixInverse, currentLateralOffset, targetPositionLateralOffset,
+  ClampRotation(pose, roadMatrix, roadMatrixInverse, currentLateralOffset, targetPositionLateralOffset,
                 normalizedLateralOffset, tilt);
 
   if (isAboveRoad) {
@@ -116,12 +119,12 @@ void CarMovementModule::Update(float normalizedLateralOffset, float currentLater
   rigidbody->SetVelocity(v);
 }
 
-float CarMovementModule::SteeringAngleToTarget() const {
-  const Quaternion rotation = rigidbody->rotation();
+float CarMovementModule::SteeringAngleToTarget(const BodyPose& pose) const {
+  const Quaternion& rotation = pose.rotation;
   const Vector3 forward = Horizontal((rotation * Vector3::forward).Normalized());
   const Vector3 toTarget = Horizontal(lookAtPosition - positionOnRoadSurface);
   const float angle = Parameters().AngleToTargetDirectionRange.Clamp(Vector3::Angle(forward, toTarget));
-  const Vector3 targetInCarSpace = Quaternion::Inverse(rotation) * (lookAtPosition - rigidbody->position());
+  const Vector3 targetInCarSpace = Quaternion::Inverse(rotation) * (lookAtPosition - pose.position);
   return targetInCarSpace.x >= 0.0f ? angle : -angle;
 }
 
@@ -170,7 +173,8 @@ bool CarMovementModule::IsPushBackInForce() {
   return false;
 }
 
-CarMovementModule::HeadingAllowance CarMovementModule::HeadingAllowanceFor(const Matrix4x4& roadMatrixInverse,
+CarMovementModule::HeadingAllowance CarMovementModule::HeadingAllowanceFor(const Quaternion& bodyRotation,
+                                                                           const Matrix4x4& roadMatrixInverse,
                                                                            float currentLateralOffset,
                                                                            float targetPositionLateralOffset,
                                                                            float normalizedLateralOffset,
@@ -179,7 +183,7 @@ CarMovementModule::HeadingAllowance CarMovementModule::HeadingAllowanceFor(const
   HeadingAllowance allowance;
   if (!(angleToRoadNormal < p.AngleDeviationRangeFromRoadNormalForRotationClamping.max)) return allowance;
   allowance.examined = true;
-  allowance.headingInRoadSpaceXZ = Horizontal(roadMatrixInverse.MultiplyVector(rigidbody->rotation() * Vector3::forward));
+  allowance.headingInRoadSpaceXZ = Horizontal(roadMatrixInverse.MultiplyVector(bodyRotation * Vector3::forward));
   const float t = p.LateralOffsetRangeForRotationClamping.GetInverseLerpValue(
       engine::Mathf::Abs(targetPositionLateralOffset - currentLateralOffset));
   allowance.allowedDegrees =
@@ -195,27 +199,36 @@ CarMovementModule::HeadingAllowance CarMovementModule::HeadingAllowanceFor(const
 Quaternion CarMovementModule::ClampRotation(const Matrix4x4& roadMatrix, const Matrix4x4& roadMatrixInverse,
                                             float currentLateralOffset, float targetPositionLateralOffset,
                                             float normalizedLateralOffset, float angleToRoadNormal) {
-  const HeadingAllowance allowance = HeadingAllowanceFor(roadMatrixInverse, currentLateralOffset,
+  return ClampRotation(ReadBodyPose(), roadMatrix, roadMatrixInverse, currentLateralOffset, targetPositionLateralOffset,
+                       normalizedLateralOffset, angleToRoadNormal);
+}
+
+Quaternion CarMovementModule::ClampRotation(const BodyPose& pose, const Matrix4x4& roadMatrix,
+                                            const Matrix4x4& roadMatrixInverse, float currentLateralOffset,
+                                            float targetPositionLateralOffset, float normalizedLateralOffset,
+                                            float angleToRoadNormal) {
+  const HeadingAllowance allowance = HeadingAllowanceFor(pose.rotation, roadMatrixInverse, currentLateralOffset,
                                                          targetPositionLateralOffset, normalizedLateralOffset,
                                                          angleToRoadNormal);
-  Quaternion rotation = rigidbody->rotation();
+  Quaternion rotation = pose.rotation;
   if (allowance.examined && Vector3::Angle(Vector3::forward, allowance.headingInRoadSpaceXZ) > allowance.allowedDegrees) {
     rotation = CarRotationClamping::ClampedHeading(allowance.headingInRoadSpaceXZ, allowance.allowedDegrees, roadNormal,
                                                    rotation, allowance.slerpT * engine::Time::fixedDeltaTime());
   }
-  rotation = CalculateRotationClampedToRoadNormal(roadMatrix, roadMatrixInverse, rotation);
+  rotation = CarRotationClamping::ClampedToRoadNormal(TiltClampJob(pose.position, roadMatrix, roadMatrixInverse, rotation));
   rigidbody->MoveRotation(rotation);
   return rotation;
 }
 
-CarRotationClampingToRoadNormalJob CarMovementModule::TiltClampJob(const Matrix4x4& roadMatrix,
+CarRotationClampingToRoadNormalJob CarMovementModule::TiltClampJob(const Vector3& bodyPosition,
+                                                                   const Matrix4x4& roadMatrix,
                                                                    const Matrix4x4& roadMatrixInverse,
                                                                    const Quaternion& rotation) const {
   const CarMovementParameters& p = Parameters();
   CarRotationClampingToRoadNormalJob job;
   job.roadSurfaceTRSMatrix = roadMatrix;
   job.roadSurfaceTRSMatrixInverse = roadMatrixInverse;
-  job.carPosition = rigidbody->position();
+  job.carPosition = bodyPosition;
   job.carRotation = rotation;
   job.maxAngleDeviationFromRoadNormalForClamping = p.MaxAngleDeviationFromRoadNormalForClamping;
   job.offsetFromRoadSurfaceRangeForClampingToRoadNormal = p.OffsetFromRoadSurfaceRangeForClampingToRoadNormal;
@@ -228,16 +241,17 @@ CarRotationClampingToRoadNormalJob CarMovementModule::TiltClampJob(const Matrix4
 Quaternion CarMovementModule::CalculateRotationClampedToRoadNormal(const Matrix4x4& roadMatrix,
                                                                    const Matrix4x4& roadMatrixInverse,
                                                                    const Quaternion& rotation) const {
-  return CarRotationClamping::ClampedToRoadNormal(TiltClampJob(roadMatrix, roadMatrixInverse, rotation));
+  return CarRotationClamping::ClampedToRoadNormal(TiltClampJob(rigidbody->position(), roadMatrix, roadMatrixInverse, rotation));
 }
 
 Quaternion CarMovementModule::ClampRotationUsingJob(const Matrix4x4& roadMatrix, const Matrix4x4& roadMatrixInverse,
                                                     float currentLateralOffset, float targetPositionLateralOffset,
                                                     float normalizedLateralOffset, float angleToRoadNormal) {
-  const HeadingAllowance allowance = HeadingAllowanceFor(roadMatrixInverse, currentLateralOffset,
+  const BodyPose pose = ReadBodyPose();
+  const HeadingAllowance allowance = HeadingAllowanceFor(pose.rotation, roadMatrixInverse, currentLateralOffset,
                                                          targetPositionLateralOffset, normalizedLateralOffset,
                                                          angleToRoadNormal);
-  Quaternion rotation = rigidbody->rotation();
+  Quaternion rotation = pose.rotation;
   if (allowance.examined) {
     CarRotationClampingJob job;
     job.roadSurfaceTRSMatrix = roadMatrix;
@@ -246,7 +260,7 @@ Quaternion CarMovementModule::ClampRotationUsingJob(const Matrix4x4& roadMatrix,
     job.maxAllowedAngleDeviation = allowance.allowedDegrees;
     job.carForward = rotation * Vector3::forward;
     job.carForwardVectorInRoadSpaceXZ = allowance.headingInRoadSpaceXZ;
-    job.carPosition = rigidbody->position();
+    job.carPosition = pose.position;
     job.carRotation = rotation;
     job.rotationSlerpT = allowance.slerpT;
     job.timeDelta = engine::Time::fixedDeltaTime();
@@ -262,7 +276,7 @@ Quaternion CarMovementModule::ClampRotationUsingJob(const Matrix4x4& roadMatrix,
 Quaternion CarMovementModule::ClampRotationToRoadNormalUsingJob(const Matrix4x4& roadMatrix,
                                                                 const Matrix4x4& roadMatrixInverse,
                                                                 const Quaternion& carRotation) {
-  CarRotationClampingToRoadNormalJob job = TiltClampJob(roadMatrix, roadMatrixInverse, carRotation);
+  CarRotationClampingToRoadNormalJob job = TiltClampJob(rigidbody->position(), roadMatrix, roadMatrixInverse, carRotation);
   job.result = rotationClampingCalculationHolder;
   job.Execute();
   return rotationClampingCalculationHolder[0];
@@ -270,9 +284,8 @@ Quaternion CarMovementModule::ClampRotationToRoadNormalUsingJob(const Matrix4x4&
 
 void CarMovementModule::StopAndPushBack(float pushBackForce, engine::ForceMode forceMode, float pushBackTime) {
   for (ICarMovementWheel* wheel : wheels.wheels) wheel->SetMotorTorque(IdleMotorTorque);
-  const Matrix4x4 roadMatrix =
-      Matrix4x4::TRS(positionOnRoadSurface, Quaternion::LookRotation(roadForwardDirection, roadNormal), Vector3::one);
-  const Vector3 local = roadMatrix.Inverse().MultiplyVector(rigidbody->velocity());
+  const Matrix4x4& roadMatrix = roadSurfaceTRSMatrix;
+  const Vector3 local = roadSurfaceTRSMatrixInverse.MultiplyVector(rigidbody->velocity());
   rigidbody->SetVelocity(roadMatrix.MultiplyVector({0.0f, local.y, 0.0f}));
   rigidbody->AddForce(roadMatrix.MultiplyVector(Vector3::back) * pushBackForce, forceMode);
   isApplyingPushBackForce = true;

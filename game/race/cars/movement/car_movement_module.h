@@ -48,8 +48,12 @@ class CarMovementModule {
   bool IsDisposed() const { return isDisposed; }
 
   void SetTargetPosition(const engine::Vector3& point) { lookAtPosition = point; }
+  // Also builds the road surface frame (TRS at the point, looking along forward with up the normal)
+  // and its inverse once, for this step and for the car's own use.
   void SetRoadSurfaceData(const engine::Vector3& positionOnRoadSurface, const engine::Vector3& roadForwardDirection,
                           const engine::Vector3& roadNormal);
+  const engine::Matrix4x4& RoadSurfaceTRSMatrix() const { return roadSurfaceTRSMatrix; }
+  const engine::Matrix4x4& RoadSurfaceTRSMatrixInverse() const { return roadSurfaceTRSMatrixInverse; }
   // One physics step.
   void Update(float normalizedLateralOffset, float currentLateralOffset, float targetPositionLateralOffset,
               bool isAboveRoad);
@@ -101,6 +105,12 @@ class CarMovementModule {
   float minSpeedKmPerHour = 0.0f;
 
  private:
+  // The body's pose, read once per step: nothing in a step moves the body before it is turned.
+  struct BodyPose {
+    engine::Vector3 position;
+    engine::Quaternion rotation;
+  };
+
   struct HeadingAllowance {
     bool examined = false;  // the tilt is small enough for the heading to be clamped
     engine::Vector3 headingInRoadSpaceXZ;
@@ -110,15 +120,21 @@ class CarMovementModule {
 
   const CarMovementParameters& Parameters() const;
   float Modified(EModifiableCarMovementParameterType type, float value, float parametersLerpT) const;
-  float SteeringAngleToTarget() const;
+  BodyPose ReadBodyPose() const { return {rigidbody->position(), rigidbody->rotation()}; }
+  float SteeringAngleToTarget(const BodyPose& pose) const;
   void ProcessWheelsSteering(float steeringAngle);
   engine::Vector3 ClampVelocityByMinMaxSpeedKmPerHour(const engine::Vector3& v, const engine::Matrix4x4& roadMatrix,
                                                       const engine::Matrix4x4& roadMatrixInverse) const;
   bool IsPushBackInForce();
-  HeadingAllowance HeadingAllowanceFor(const engine::Matrix4x4& roadSurfaceTRSMatrixInverse, float currentLateralOffset,
+  engine::Quaternion ClampRotation(const BodyPose& pose, const engine::Matrix4x4& roadSurfaceTRSMatrix,
+                                   const engine::Matrix4x4& roadSurfaceTRSMatrixInverse, float currentLateralOffset,
+                                   float targetPositionLateralOffset, float normalizedLateralOffset,
+                                   float angleToRoadNormal);
+  HeadingAllowance HeadingAllowanceFor(const engine::Quaternion& bodyRotation,
+                                       const engine::Matrix4x4& roadSurfaceTRSMatrixInverse, float currentLateralOffset,
                                        float targetPositionLateralOffset, float normalizedLateralOffset,
                                        float angleToRoadNormal) const;
-  CarRotationClampingToRoadNormalJob TiltClampJob(const engine::Matrix4x4& roadMatrix,
+  CarRotationClampingToRoadNormalJob TiltClampJob(const engine::Vector3& bodyPosition, const engine::Matrix4x4& roadMatrix,
                                                   const engine::Matrix4x4& roadMatrixInverse,
                                                   const engine::Quaternion& rotation) const;
   void CreateSteeringSmoothers();
@@ -134,6 +150,8 @@ class CarMovementModule {
   engine::Vector3 positionOnRoadSurface;
   engine::Vector3 roadForwardDirection = engine::Vector3::forward;
   engine::Vector3 roadNormal = engine::Vector3::up;
+  engine::Matrix4x4 roadSurfaceTRSMatrix = engine::Matrix4x4::identity;
+  engine::Matrix4x4 roadSurfaceTRSMatrixInverse = engine::Matrix4x4::identity;
   float speedKmPerHour = 0.0f;
   // Result slot of the record forms; it lives with the module, so Dispose only marks it done.
   std::array<engine::Quaternion, 1> rotationClampingCalculationHolder{};

@@ -16,9 +16,9 @@ using game::ECarCrashReason;
 
 class CrashDetectionTest : public test::CarTest {
  protected:
-  // The road frame of a straight road along +z at the car's distance.
+  // World to the road frame of a straight road along +z at the car's distance.
   static engine::Matrix4x4 RoadMatrix(float distance) {
-    return engine::Matrix4x4::TRS({0.0f, 0.0f, distance}, engine::Quaternion::identity, Vector3::one);
+    return engine::Matrix4x4::TRS({0.0f, 0.0f, distance}, engine::Quaternion::identity, Vector3::one).Inverse();
   }
 
   // Calls a detector every `step` seconds until it reports; the time it took, or -1.

@@ -139,3 +139,58 @@ TEST_F(ObstacleBoundsTest, ReadsItsSettingsFromATemplate) {
 }
 
 }  // namespace
+
+namespace {
+
+// On a circle the slices' distances are not the positions' own, so the distance an obstacle gives
+// without evaluating its whole slice must be exactly the slice's.
+class ObstacleBoundsOnACircleTest : public test::RaceLevelTest {
+ protected:
+  static constexpr float kLength = 733.0f;
+  ObstacleBoundsOnACircleTest() : map(LoadLevel(test::CircleTrack(kLength, 37), /*looped*/ true)) {}
+
+  // On the circle's centre line, `angle` degrees round from the start.
+  static Vector3 OnTheCircle(float angle) {
+    const float radius = kLength / (2.0f * engine::Mathf::PI);
+    const float a = angle * engine::Mathf::Deg2Rad;
+    return {radius - radius * engine::Mathf::Cos(a), 0.5f, radius * engine::Mathf::Sin(a)};
+  }
+
+  game::RoadSlicesMap& map;
+};
+
+TEST_F(ObstacleBoundsOnACircleTest, TheSpanDistanceIsTheEvaluatedSlicesDistance) {
+  for (float d = -20.0f; d <= kLength + 20.0f; d += 0.731f)
+    ASSERT_EQ(map.SpanByDistance(d).DistanceFromStart(), map.EvaluateByDistance(d).distanceFromStart) << "at " << d;
+}
+
+TEST_F(ObstacleBoundsOnACircleTest, AMovingObstacleGivesItsSlicesDistanceWhicheverIsReadFirst) {
+  ObstacleBounds* obstacle = AddObstacle({.position = OnTheCircle(10.0f), .isStatic = false});
+  Frame();
+  // Small and large moves: placed by distance from the last projection, or projected again.
+  const float angles[] = {10.1f, 10.6f, 11.5f, 11.9f, 14.0f, 16.5f, 16.6f, 30.0f, 31.0f};
+  bool distanceFirst = true;
+  for (const float angle : angles) {
+    obstacle->transform().SetPosition(OnTheCircle(angle));
+    Frame();
+    if (distanceFirst) {
+      const float distance = obstacle->DistanceFromRaceTrackStart();
+      EXPECT_EQ(distance, obstacle->RoadSliceAtObstaclePosition().distanceFromStart) << "at " << angle;
+    } else {
+      const float sliceDistance = obstacle->RoadSliceAtObstaclePosition().distanceFromStart;
+      EXPECT_EQ(obstacle->DistanceFromRaceTrackStart(), sliceDistance) << "at " << angle;
+      EXPECT_NEAR(sliceDistance, kLength * angle / 360.0f, 0.5f) << "at " << angle;
+    }
+    distanceFirst = !distanceFirst;
+  }
+  // Only the distance read for a frame: the next frame's slice is the next position's.
+  obstacle->transform().SetPosition(OnTheCircle(33.0f));
+  Frame();
+  obstacle->DistanceFromRaceTrackStart();
+  obstacle->transform().SetPosition(OnTheCircle(35.0f));
+  Frame();
+  EXPECT_NEAR(obstacle->RoadSliceAtObstaclePosition().distanceFromStart, kLength * 35.0f / 360.0f, 0.5f);
+  EXPECT_EQ(obstacle->RoadSliceAtObstaclePosition().distanceFromStart, obstacle->DistanceFromRaceTrackStart());
+}
+
+}  // namespace

@@ -1,5 +1,6 @@
 #include "game/race/obstacles/race_track_obstacles_register.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -46,6 +47,30 @@ TEST_F(RaceTrackObstaclesRegisterTest, QueryKeepsTheNearestAheadInDistanceOrder)
   const int all = obstacles().GetNextObstaclesInFrontOfObjectNonAlloc(0.0f, 100.0f, roomy, EObstaclesRequestFlags::None);
   EXPECT_EQ(all, 5);
   EXPECT_EQ(roomy[5], nullptr) << "unused slots are emptied";
+}
+
+// The register remembers the distances of the first slots it fills; a longer buffer must still come
+// out nearest first, with equal distances in list order, past those slots too.
+TEST_F(RaceTrackObstaclesRegisterTest, ALongBufferIsFilledNearestFirstWithTiesInListOrder) {
+  const float distances[] = {60, 15, 95, 40, 5, 85, 30, 70, 20, 100, 50, 10, 90, 35, 65, 25, 80, 45, 55, 75, 95};
+  std::vector<ObstacleBounds*> added;
+  for (float distance : distances) added.push_back(AddAt(distance));
+  Frame();
+  std::vector<float> sorted(std::begin(distances), std::end(distances));
+  std::sort(sorted.begin(), sorted.end());
+
+  for (const size_t capacity : {size_t{17}, size_t{20}, size_t{24}}) {
+    std::vector<ObstacleBounds*> buffer(capacity);
+    const int count = obstacles().GetNextObstaclesInFrontOfObjectNonAlloc(0.0f, 200.0f, buffer, EObstaclesRequestFlags::None);
+    const size_t expected = std::min(capacity, sorted.size());
+    ASSERT_EQ(count, static_cast<int>(expected)) << "capacity " << capacity;
+    EXPECT_EQ(Distances(buffer, count), std::vector<float>(sorted.begin(), sorted.begin() + static_cast<long>(expected)))
+        << "capacity " << capacity;
+  }
+  std::vector<ObstacleBounds*> buffer(24);
+  obstacles().GetNextObstaclesInFrontOfObjectNonAlloc(0.0f, 200.0f, buffer, EObstaclesRequestFlags::None);
+  EXPECT_EQ(buffer[18], added[2]) << "the first of the two at 95 m registered first";
+  EXPECT_EQ(buffer[19], added[20]);
 }
 
 TEST_F(RaceTrackObstaclesRegisterTest, AnObstacleAtTheQueryDistanceIsNotAheadOneAtTheRangeIs) {
@@ -125,6 +150,35 @@ TEST_F(RaceTrackObstaclesRegisterTest, RegistersAFrameAfterEnableAndLeavesWhenDi
   EXPECT_EQ(obstacles().AllObstacles()[0], obstacle);
   obstacle->gameObject().SetActive(false);
   EXPECT_TRUE(obstacles().AllObstacles().empty());
+}
+
+// A query for one kind walks that kind's own list: leaving and joining again must keep it the same
+// as the whole register, once each, in registration order.
+TEST_F(RaceTrackObstaclesRegisterTest, KindQueriesFollowObstaclesLeavingAndJoiningAgain) {
+  ObstacleBounds* lethal = AddAt(10.0f, /*isLethal*/ true);
+  ObstacleBounds* other = AddAt(20.0f, /*isLethal*/ false);
+  ObstacleBounds* lethalFar = AddAt(30.0f, /*isLethal*/ true);
+  Frame();
+  const auto query = [this](EObstaclesRequestFlags flags) {
+    std::array<ObstacleBounds*, 6> buffer{};
+    const int count = obstacles().GetNextObstaclesInFrontOfObjectNonAlloc(0.0f, 100.0f, buffer, flags);
+    return std::vector<ObstacleBounds*>(buffer.begin(), buffer.begin() + count);
+  };
+  EXPECT_EQ(query(EObstaclesRequestFlags::Lethal), (std::vector<ObstacleBounds*>{lethal, lethalFar}));
+  EXPECT_EQ(query(EObstaclesRequestFlags::NonLethal), (std::vector<ObstacleBounds*>{other}));
+
+  lethal->gameObject().SetActive(false);
+  other->gameObject().SetActive(false);
+  EXPECT_EQ(query(EObstaclesRequestFlags::Lethal), (std::vector<ObstacleBounds*>{lethalFar}));
+  EXPECT_TRUE(query(EObstaclesRequestFlags::NonLethal).empty());
+
+  lethal->gameObject().SetActive(true);
+  other->gameObject().SetActive(true);
+  Frame();
+  EXPECT_EQ(query(EObstaclesRequestFlags::Lethal), (std::vector<ObstacleBounds*>{lethal, lethalFar}));
+  EXPECT_EQ(query(EObstaclesRequestFlags::NonLethal), (std::vector<ObstacleBounds*>{other}));
+  EXPECT_EQ(query(EObstaclesRequestFlags::Lethal | EObstaclesRequestFlags::NonLethal).size(), 0u);
+  EXPECT_EQ(query(EObstaclesRequestFlags::None), (std::vector<ObstacleBounds*>{lethal, other, lethalFar}));
 }
 
 class LoopedRegisterTest : public test::RaceLevelTest {};
