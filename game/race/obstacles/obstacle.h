@@ -40,9 +40,9 @@ class ObstacleInteractionBehaviourBase : public engine::Component {
 class Obstacle final : public engine::Component {
  public:
   enum class EInitialState : int { Default = 0, Disabled = 1, Activated = 2 };
-  // Instances of its effect made with the level: a pack of cars may hit obstacles of one kind
-  // within an effect's second.
-  static constexpr int kEffectsReady = 4;
+  // Instances of its effect made with the level: the whole field of eight, packed together, may
+  // hit obstacles of one kind within an effect's second.
+  static constexpr int kEffectsReady = 8;
 
   EInitialState initialState = EInitialState::Default;
   engine::Ref<engine::GameObject> obstacleObject;

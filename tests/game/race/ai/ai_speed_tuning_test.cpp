@@ -1,8 +1,17 @@
 #include "game/race/ai/driver/ai_speed_tuning.h"
 
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
+#include "engine/core/random.h"
 #include "engine/curve/animation_curve.h"
+#include "engine/resources/asset_roots.h"
+#include "engine/resources/resource_store.h"
+#include "engine/serialize/record.h"
 #include "game/data/parameters/ai_parameters.h"
 
 namespace game {
@@ -174,6 +183,50 @@ TEST_F(AISpeedTuningTest, OffTheRoadNothingButTheBoostsApplies) {
   const AISpeedLimits limits = Step(90.0f);
   EXPECT_EQ(limits.minSpeedKmPerHour, -1.0f);
   EXPECT_FLOAT_EQ(limits.maxSpeedKmPerHourOverride, kCarMax);
+}
+
+// The shipped hold on bots ahead of the player: whatever a bot drew for its race, it is held like
+// every other bot at the same lead, a bot further ahead is never allowed more than one nearer, and
+// far ahead of a player at full pace it is slower than the player.
+// A draw that held one bot less than the others would let the same car win a seed on every level
+// (the draws of a car index are the same on every level), and a cap that rose with the lead would
+// let the front of a held pack run away instead of closing up.
+TEST(AISpeedTuningShippedTest, EveryBotAheadOfThePlayerIsHeldAlikeAndThePackClosesUp) {
+  const std::optional<std::string> text = engine::ResourceStore::ReadFile(
+      engine::AssetRoots::Find().source / "Parameters" / "AIParameters.json");
+  ASSERT_TRUE(text.has_value());
+  AIParameters shipped;
+  ASSERT_TRUE(engine::FromJson(*text, shipped));
+  constexpr float kTopSpeed = 245.0f;
+  constexpr int kBots = 32;
+  std::vector<AISpeedTuningState> bots(kBots);
+  engine::Random::Seed(7);
+  for (AISpeedTuningState& bot : bots) bot.DrawRaceValues(shipped);
+
+  for (const float playerSpeed : {120.0f, 180.0f, 215.0f, 240.0f}) {
+    float previousCap = kTopSpeed;
+    for (float lead = 0.0f; lead <= 200.0f; lead += 2.5f) {
+      SCOPED_TRACE(testing::Message() << "player " << playerSpeed << " km/h, lead " << lead << " m");
+      AISpeedTuningInput in;
+      in.distanceToPlayer = -lead;
+      in.playerSpeedKmPerHour = playerSpeed;
+      in.carMaxSpeedKmPerHour = kTopSpeed;
+      float lowest = kTopSpeed;
+      float highest = 0.0f;
+      for (AISpeedTuningState& bot : bots) {
+        const float cap = AISpeedTuning::Process(shipped, bot, in).maxSpeedKmPerHourOverride;
+        lowest = std::min(lowest, cap);
+        highest = std::max(highest, cap);
+      }
+      EXPECT_LE(highest - lowest, 1.0f);
+      EXPECT_LE(highest, previousCap + 0.01f);
+      previousCap = highest;
+    }
+    // Far ahead of a player at full pace a bot is slower, so a player who drives well closes in.
+    if (playerSpeed >= 200.0f) {
+      EXPECT_LT(previousCap, playerSpeed);
+    }
+  }
 }
 
 }  // namespace
