@@ -191,7 +191,7 @@ std::shared_ptr<const Template> Template::Parse(std::string_view text, std::stri
   }
   // Reading, checking and building the tree walk it level by level; the limit keeps that walk
   // far from the end of the stack whatever the file holds.
-  if (JsonNestsDeeperThan(parse.value, kMaxJsonDepth)) {
+  if (parse.NestsDeeperThan(kMaxJsonDepth)) {
     Log::Error(Format("Template {0} could not be read: it nests deeper than {1} levels", path, kMaxJsonDepth));
     return nullptr;
   }
