@@ -176,10 +176,31 @@ void GiveFields(const Json& node, TemplateNode* tree, TakenFields::iterator& nex
   }
 }
 
+// Empties a field tree from its leaves up. nlohmann releases a container by moving every value
+// under it onto a growing stack first; emptied from the leaves, each container goes with nothing
+// left to move. The tree is at most kMaxJsonDepth deep (the file was checked).
+void ReleaseFromLeaves(Json& value) {
+  if (Json::array_t* array = value.get_ptr<Json::array_t*>()) {
+    for (Json& element : *array) ReleaseFromLeaves(element);
+    array->clear();
+  } else if (Json::object_t* object = value.get_ptr<Json::object_t*>()) {
+    for (auto& member : *object) ReleaseFromLeaves(member.second);
+    object->clear();
+  }
+}
+
+void ReleaseFields(TemplateNode& node) {
+  for (TemplateComponentNode& component : node.components) ReleaseFromLeaves(component.fields);
+  for (TemplateNode& child : node.children) ReleaseFields(child);
+}
+
 }  // namespace
 
 Template::Template(std::string path) : path_(std::move(path)) {}
-Template::~Template() = default;
+
+Template::~Template() {
+  if (root_) ReleaseFields(*root_);
+}
 
 void Template::RegisterBuilder(std::string path, Builder builder) { Builders()[std::move(path)] = std::move(builder); }
 
