@@ -228,6 +228,7 @@ std::shared_ptr<const Template> Template::Parse(std::string_view text, std::stri
   }
   auto next = fields.begin();
   GiveFields(*tree, root.get(), next);
+  ReleaseFromLeaves(parse.value);
   Checker(path).Check(*root);
   auto result = std::shared_ptr<Template>(new Template(std::move(path)));
   result->root_ = std::move(root);

@@ -232,13 +232,12 @@ struct JsonCodec<std::vector<E>> {
     if (!in.is_array()) return false;
     std::vector<E> read;
     read.reserve(in.size());
+    // Each element is read in its place; one of the wrong shape is taken out again.
     for (size_t i = 0; i < in.size(); ++i) {
       JsonReadContext::Scope scope(context, i);
-      E element{};
-      if (JsonCodec<E>::Read(in[i], element, context))
-        read.push_back(std::move(element));
-      else
-        context.Report("has the wrong type; left out of the list");
+      if (JsonCodec<E>::Read(in[i], read.emplace_back(), context)) continue;
+      read.pop_back();
+      context.Report("has the wrong type; left out of the list");
     }
     list = std::move(read);
     return true;
