@@ -176,10 +176,31 @@ void GiveFields(const Json& node, TemplateNode* tree, TakenFields::iterator& nex
   }
 }
 
+// Empties a field tree from its leaves up. nlohmann releases a container by moving every value
+// under it onto a growing stack first; emptied from the leaves, each container goes with nothing
+// left to move. The tree is at most kMaxJsonDepth deep (the file was checked).
+void ReleaseFromLeaves(Json& value) {
+  if (Json::array_t* array = value.get_ptr<Json::array_t*>()) {
+    for (Json& element : *array) ReleaseFromLeaves(element);
+    array->clear();
+  } else if (Json::object_t* object = value.get_ptr<Json::object_t*>()) {
+    for (auto& member : *object) ReleaseFromLeaves(member.second);
+    object->clear();
+  }
+}
+
+void ReleaseFields(TemplateNode& node) {
+  for (TemplateComponentNode& component : node.components) ReleaseFromLeaves(component.fields);
+  for (TemplateNode& child : node.children) ReleaseFields(child);
+}
+
 }  // namespace
 
 Template::Template(std::string path) : path_(std::move(path)) {}
-Template::~Template() = default;
+
+Template::~Template() {
+  if (root_) ReleaseFields(*root_);
+}
 
 void Template::RegisterBuilder(std::string path, Builder builder) { Builders()[std::move(path)] = std::move(builder); }
 
@@ -191,7 +212,7 @@ std::shared_ptr<const Template> Template::Parse(std::string_view text, std::stri
   }
   // Reading, checking and building the tree walk it level by level; the limit keeps that walk
   // far from the end of the stack whatever the file holds.
-  if (JsonNestsDeeperThan(parse.value, kMaxJsonDepth)) {
+  if (parse.NestsDeeperThan(kMaxJsonDepth)) {
     Log::Error(Format("Template {0} could not be read: it nests deeper than {1} levels", path, kMaxJsonDepth));
     return nullptr;
   }
@@ -207,6 +228,7 @@ std::shared_ptr<const Template> Template::Parse(std::string_view text, std::stri
   }
   auto next = fields.begin();
   GiveFields(*tree, root.get(), next);
+  ReleaseFromLeaves(parse.value);
   Checker(path).Check(*root);
   auto result = std::shared_ptr<Template>(new Template(std::move(path)));
   result->root_ = std::move(root);

@@ -73,21 +73,39 @@ class JsonFieldWriter {
   Json& object_;
 };
 
+// Reads the fields of a JSON object (the caller checked it is one).
 class JsonFieldReader {
  public:
-  JsonFieldReader(const Json& object, JsonReadContext& context) : object_(object), context_(context) {}
+  JsonFieldReader(const Json& object, JsonReadContext& context)
+      : fields_(object.get_ref<const Json::object_t&>()), context_(context) {}
   // A missing field keeps its value; a wrong-typed one keeps it too and is logged.
   template <class F>
   void operator()(std::string_view name, F& field) {
-    const auto it = object_.find(std::string(name));
-    if (it == object_.end()) return;
+    const Json* value = Find(name);
+    if (value == nullptr) return;
     JsonReadContext::Scope scope(context_, name);
-    if (!JsonCodec<F>::Read(*it, field, context_)) context_.ReportWrongType();
+    if (!JsonCodec<F>::Read(*value, field, context_)) context_.ReportWrongType();
   }
 
  private:
-  const Json& object_;
+  // Written files list the fields in the record's order, so the search starts after the field
+  // found last and a record is read in one pass; any other order is still found (keys are unique).
+  const Json* Find(std::string_view name) {
+    const size_t count = fields_.size();
+    for (size_t step = 0; step < count; ++step) {
+      const size_t i = next_ + step < count ? next_ + step : next_ + step - count;
+      const auto& field = *(fields_.begin() + static_cast<std::ptrdiff_t>(i));
+      if (field.first == name) {
+        next_ = i + 1;
+        return &field.second;
+      }
+    }
+    return nullptr;
+  }
+
+  const Json::object_t& fields_;
   JsonReadContext& context_;
+  size_t next_ = 0;
 };
 
 // Records: objects of their fields.
@@ -214,13 +232,12 @@ struct JsonCodec<std::vector<E>> {
     if (!in.is_array()) return false;
     std::vector<E> read;
     read.reserve(in.size());
+    // Each element is read in its place; one of the wrong shape is taken out again.
     for (size_t i = 0; i < in.size(); ++i) {
       JsonReadContext::Scope scope(context, i);
-      E element{};
-      if (JsonCodec<E>::Read(in[i], element, context))
-        read.push_back(std::move(element));
-      else
-        context.Report("has the wrong type; left out of the list");
+      if (JsonCodec<E>::Read(in[i], read.emplace_back(), context)) continue;
+      read.pop_back();
+      context.Report("has the wrong type; left out of the list");
     }
     list = std::move(read);
     return true;

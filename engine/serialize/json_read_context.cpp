@@ -6,23 +6,27 @@
 namespace engine {
 
 void JsonReadContext::Report(std::string_view problem) const {
-  const std::string subject = path_.empty() ? std::string("the JSON") : Format("JSON field '{0}'", path_);
+  const std::string fields = path();
+  const std::string subject = fields.empty() ? std::string("the JSON") : Format("JSON field '{0}'", fields);
   if (source_.empty())
     Log::Error(Format("{0} {1}", subject, problem));
   else
     Log::Error(Format("{0}: {1} {2}", source_, subject, problem));
 }
 
-JsonReadContext::Scope::Scope(JsonReadContext& context, std::string_view field)
-    : context_(context), size_(context.path_.size()) {
-  if (!context_.path_.empty()) context_.path_ += '.';
-  context_.path_ += field;
-}
-
-JsonReadContext::Scope::Scope(JsonReadContext& context, size_t index) : context_(context), size_(context.path_.size()) {
-  context_.path_ += '[';
-  context_.path_ += std::to_string(index);
-  context_.path_ += ']';
+std::string JsonReadContext::path() const {
+  std::string text;
+  for (const Step& step : path_) {
+    if (step.index != kField) {
+      text += '[';
+      text += std::to_string(step.index);
+      text += ']';
+    } else {
+      if (!text.empty()) text += '.';
+      text += step.field;
+    }
+  }
+  return text;
 }
 
 }  // namespace engine

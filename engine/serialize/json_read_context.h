@@ -3,6 +3,7 @@
 // object tree a template is building, for reference fields.
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -23,7 +24,8 @@ class JsonReadContext {
       : source_(source), links_(links) {}
 
   const std::string& source() const { return source_; }
-  const std::string& path() const { return path_; }
+  // "a.b[2]": built only when asked, since almost every read succeeds.
+  std::string path() const;
   const ObjectLinks* links() const { return links_; }
 
   // Logs one error line naming the source and the current field.
@@ -33,20 +35,29 @@ class JsonReadContext {
   // Enters a field or an array element for the lifetime of the returned scope.
   class Scope {
    public:
-    Scope(JsonReadContext& context, std::string_view field);
-    Scope(JsonReadContext& context, size_t index);
-    ~Scope() { context_.path_.resize(size_); }
+    // `field` must outlive the scope (the field names of a `visit` do).
+    Scope(JsonReadContext& context, std::string_view field) : context_(context) {
+      context_.path_.push_back({field, kField});
+    }
+    Scope(JsonReadContext& context, size_t index) : context_(context) { context_.path_.push_back({{}, index}); }
+    ~Scope() { context_.path_.pop_back(); }
     Scope(const Scope&) = delete;
     Scope& operator=(const Scope&) = delete;
 
    private:
     JsonReadContext& context_;
-    size_t size_;
   };
 
  private:
+  static constexpr size_t kField = static_cast<size_t>(-1);
+  // A field name, or an array index (`index` is kField for a field).
+  struct Step {
+    std::string_view field;
+    size_t index;
+  };
+
   std::string source_;
-  std::string path_;
+  std::vector<Step> path_;
   const ObjectLinks* links_;
 };
 

@@ -68,6 +68,8 @@ class JsonReader {
     values_.reserve(64);
   }
 
+  int depth() const { return depth_; }
+
   bool Read(Json& out) {
     SkipSpace();
     for (;;) {
@@ -128,6 +130,7 @@ class JsonReader {
     switch (*p_) {
       case '{':
         ++p_;
+        Nest();
         SkipSpace();
         if (p_ != end_ && *p_ == '}') {
           ++p_;
@@ -138,6 +141,7 @@ class JsonReader {
         return ReadKey() ? Start::Opened : Start::Failed;
       case '[':
         ++p_;
+        Nest();
         SkipSpace();
         if (p_ != end_ && *p_ == ']') {
           ++p_;
@@ -166,6 +170,11 @@ class JsonReader {
         return Start::Complete;
       default: return ReadNumber() ? Start::Complete : Start::Failed;
     }
+  }
+
+  // One more object or array inside those open.
+  void Nest() {
+    if (depth_ >= 0) depth_ = std::max(depth_, static_cast<int>(open_.size()) + 1);
   }
 
   // A member's key and its ':'; leaves p_ on the value.
@@ -386,6 +395,7 @@ class JsonReader {
       auto& members = *container.get_ptr<Json::object_t*>();
       members.reserve(count);
       const bool repeats = HasRepeatedKey(open.firstKey, count);
+      if (repeats) depth_ = -1;  // the dropped value may have been the deepest
       for (size_t i = 0; i < count; ++i) {
         const std::string_view key = keys_[open.firstKey + i];
         Json& value = values_[open.firstValue + i];
@@ -432,10 +442,16 @@ class JsonReader {
   std::vector<Open> open_;
   std::string buffer_;
   std::vector<std::pair<size_t, size_t>> hashes_;
+  int depth_ = 0;  // deepest nesting so far; -1 once unknown
 };
 
 }  // namespace
 
-bool TryReadJson(std::string_view text, Json& out) { return JsonReader(text).Read(out); }
+bool TryReadJson(std::string_view text, Json& out, int* depth) {
+  JsonReader reader(text);
+  if (!reader.Read(out)) return false;
+  if (depth != nullptr) *depth = reader.depth();
+  return true;
+}
 
 }  // namespace engine

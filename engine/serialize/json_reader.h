@@ -11,7 +11,9 @@
 namespace engine {
 
 // True with `out` set when the reader took the whole text; false, `out` untouched, otherwise.
-// Never reads outside `text` and keeps its own stack, so any depth of nesting is safe.
-bool TryReadJson(std::string_view text, Json& out);
+// Never reads outside `text` and keeps its own stack, so any depth of nesting is safe. `depth`, when
+// given, gets how deep objects and arrays nest in `out` (as JsonNestsDeeperThan counts), or -1 when
+// the reader could not tell (a repeated key dropped a value).
+bool TryReadJson(std::string_view text, Json& out, int* depth = nullptr);
 
 }  // namespace engine

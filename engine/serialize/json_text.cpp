@@ -1,5 +1,6 @@
 #include "engine/serialize/json_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -117,13 +118,17 @@ JsonParse ParseJson(std::string_view text) {
   try {
     // The quick reader takes the texts it fully understands; nlohmann's parser gives the value or
     // the error text of every other one.
-    if (!TryReadJson(text, result.value)) result.value = Json::parse(text.begin(), text.end());
+    if (!TryReadJson(text, result.value, &result.depth)) result.value = Json::parse(text.begin(), text.end());
   } catch (const std::exception& e) {
     result.status = JsonStatus::Malformed;
     result.error = e.what();
     result.value = nullptr;
   }
   return result;
+}
+
+bool JsonParse::NestsDeeperThan(int limit) const {
+  return depth >= 0 ? depth > std::max(limit, 0) : JsonNestsDeeperThan(value, limit);
 }
 
 bool JsonNestsDeeperThan(const Json& value, int limit) {

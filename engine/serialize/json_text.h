@@ -25,7 +25,10 @@ struct JsonParse {
   JsonStatus status = JsonStatus::Ok;
   Json value;
   std::string error;  // why the text is not JSON; empty when ok
+  int depth = -1;     // how deep `value` nests when the reader measured it, else -1
   explicit operator bool() const { return status == JsonStatus::Ok; }
+  // JsonNestsDeeperThan(value, limit), without walking the value again when its depth is known.
+  bool NestsDeeperThan(int limit) const;
 };
 
 // Never throws. A text that is empty or only white space is `Empty` (callers log "Json is empty!").

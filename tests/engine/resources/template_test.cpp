@@ -243,6 +243,15 @@ TEST_F(TemplateTest, DeeplyNestedTemplatesAreRefusedInsteadOfOverflowingTheStack
   const engine::TemplateHandle sane = Load("Sane", nested(100).c_str());
   ASSERT_NE(sane, nullptr);
   EXPECT_NE(sane->Instantiate(), nullptr);
+  // Fields nested up to the limit load, build and are released with their template.
+  const std::string saneFields = R"({"template":{"components":[{"type":"Wheel","fields":{"radius":0.5,"deep":)" +
+                                 std::string(250, '[') + std::string(250, ']') + R"(,"wide":[{"a":[1,{"b":[]}]},2]}}]}})";
+  engine::TemplateHandle deepFields = Load("SaneFields", saneFields.c_str());
+  ASSERT_NE(deepFields, nullptr);
+  GameObject* built = deepFields->Instantiate();
+  ASSERT_NE(built, nullptr);
+  EXPECT_EQ(built->GetComponent<Wheel>()->radius, 0.5f);
+  deepFields = nullptr;
 }
 
 TEST_F(TemplateTest, CodeBuildersAndFilesAreFoundAlike) {

@@ -106,9 +106,23 @@ std::string Shown(std::string_view text) {
   return text.size() > 160 ? shown + "... (" + std::to_string(text.size()) + " bytes)" : shown;
 }
 
+// How deep a value nests, by the walk: the least limit it does not exceed.
+int NestingDepth(const Json& value) {
+  int low = 0;
+  int high = 1 << 20;
+  while (low < high) {
+    const int middle = (low + high) / 2;
+    if (engine::JsonNestsDeeperThan(value, middle))
+      low = middle + 1;
+    else
+      high = middle;
+  }
+  return low;
+}
+
 // ParseJson gives what nlohmann gives (value with its number types, or status and error text), and
-// the quick reader never takes a text nlohmann refuses nor reads one differently. True when the
-// quick reader took the text.
+// the quick reader never takes a text nlohmann refuses nor reads one differently; the depth it
+// measures on the way is the walk's. True when the quick reader took the text.
 bool ExpectReadAsNlohmannReadsIt(std::string_view original) {
   // In a heap block of its exact size, so the sanitizer build catches a read past its end.
   const std::vector<char> bytes(original.begin(), original.end());
@@ -119,9 +133,18 @@ bool ExpectReadAsNlohmannReadsIt(std::string_view original) {
   EXPECT_EQ(parse.error, expected.error) << Shown(text);
   EXPECT_EQ(Difference(parse.value, expected.value), "") << Shown(text);
   Json quick;
-  if (!engine::TryReadJson(text, quick)) return false;
+  int depth = -2;
+  if (!engine::TryReadJson(text, quick, &depth)) return false;
   EXPECT_EQ(expected.status, JsonStatus::Ok) << "the quick reader took a text nlohmann refuses: " << Shown(text);
   EXPECT_EQ(Difference(quick, expected.value), "") << Shown(text);
+  EXPECT_EQ(parse.depth, depth) << Shown(text);
+  const int walked = NestingDepth(expected.value);
+  if (depth != -1) {
+    EXPECT_EQ(depth, walked) << Shown(text);
+  }
+  for (const int limit : {0, 1, 2, walked - 1, walked, 256})
+    EXPECT_EQ(parse.NestsDeeperThan(limit), engine::JsonNestsDeeperThan(expected.value, limit))
+        << Shown(text) << " limit " << limit;
   return true;
 }
 
@@ -211,6 +234,11 @@ TEST(JsonReaderTest, RepeatedKeysInLargeObjectsKeepTheFirstPlaceAndTheLastValue)
   EXPECT_TRUE(ExpectReadAsNlohmannReadsIt(distinct));
   EXPECT_TRUE(ExpectReadAsNlohmannReadsIt(repeated));
   EXPECT_EQ(engine::ParseJson(repeated).value.size(), 40u);
+  // The value a repeated key drops may be the deepest one: the depth is then left to the walk.
+  for (const char* dropped : {R"({"a":[[[1]]],"a":1})", R"([{"a":{"b":[]},"a":[]}])"}) {
+    EXPECT_TRUE(ExpectReadAsNlohmannReadsIt(dropped));
+    EXPECT_EQ(engine::ParseJson(dropped).depth, -1) << dropped;
+  }
 }
 
 TEST(JsonReaderTest, BadTextsGiveNlohmannsStatusAndErrorText) {

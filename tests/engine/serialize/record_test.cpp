@@ -284,6 +284,21 @@ TEST(RecordTest, MissingExtraAndWrongTypedFieldsKeepDefaultsAndLogOneLineEach) {
   } cases[] = {
       {R"({})", nullptr, [](const Sample& s) { EXPECT_EQ(ToJson(s), ToJson(Sample{})); }},
       {R"({"count":4,"unknown":[1,{"x":2}],"m_Extra":true})", nullptr, [](const Sample& s) { EXPECT_EQ(s.count, 4); }},
+      // Fields in another order than the record's, among unknown ones: each is still found once.
+      {R"({"small":9,"x":0,"offset":{"z":6,"x":4},"path":"P","speed":5,"flag":false,"count":4})", nullptr,
+       [](const Sample& s) {
+         EXPECT_EQ(s.small, 9);
+         EXPECT_EQ(s.offset, (engine::Vector3{4.0f, 2.0f, 6.0f}));
+         EXPECT_EQ(s.path, "P");
+         EXPECT_EQ(s.speed, 5.0f);
+         EXPECT_FALSE(s.flag);
+         EXPECT_EQ(s.count, 4);
+       }},
+      {R"({"flag":1,"count":4})", "flag",
+       [](const Sample& s) {
+         EXPECT_TRUE(s.flag);
+         EXPECT_EQ(s.count, 4);
+       }},
       {R"({"count":"4","speed":5})", "count",
        [](const Sample& s) {
          EXPECT_EQ(s.count, 7);
