@@ -92,7 +92,7 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
       filter_(std::make_unique<PairFilter>(collisionMasks_)),
       configuration_(CollisionConfiguration()),
       dispatcher_(&configuration_),
-      world_(&dispatcher_, &broadphase_, &solver_, &configuration_) {
+      world_(&dispatcher_, &broadphase_, &solver_, &configuration_, bodies_) {
   collisionMasks_.fill(0xFFFFFFFFu);
   for (const LayerPair& pair : LayerMask::IgnoredCollisions())
     SetLayersCollide(LayerMask::NameToLayer(pair.first), LayerMask::NameToLayer(pair.second), false);
@@ -131,7 +131,7 @@ void PhysicsWorld::SetGravity(const Vector3& gravity) {
   for (BodyState* body : bodies_) UpdateBodyFlags(*body);
 }
 
-int PhysicsWorld::solverIterations() const { return const_cast<btDiscreteDynamicsWorld&>(world_).getSolverInfo().m_numIterations; }
+int PhysicsWorld::solverIterations() const { return const_cast<DynamicsWorld&>(world_).getSolverInfo().m_numIterations; }
 
 void PhysicsWorld::SetSolverIterations(int iterations) { world_.getSolverInfo().m_numIterations = iterations; }
 
@@ -476,6 +476,34 @@ void PhysicsWorld::SetOriginPose(BodyState& body, const Vector3& position, const
 }
 
 // ---------------------------------------------------------------- the step
+
+DynamicsWorld::DynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
+                             btCollisionConfiguration* configuration, const std::vector<BodyState*>& bodies)
+    : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration), bodies_(bodies) {
+  awake_.reserve(64);
+}
+
+void DynamicsWorld::updateAabbs() {
+  if (m_forceUpdateAllAabbs) {
+    btDiscreteDynamicsWorld::updateAabbs();
+    return;
+  }
+  awake_.clear();
+  for (const BodyState* body : bodies_) {
+    awake_.push_back(body->body.get());
+    for (const ColliderState* trigger : body->triggers) awake_.push_back(trigger->object.get());
+  }
+  // In the world's order, as Bullet walks them: the broadphase's tree and pairs come out the same.
+  // Almost in order already, so an insertion sort.
+  for (size_t i = 1; i < awake_.size(); ++i) {
+    btCollisionObject* object = awake_[i];
+    size_t j = i;
+    for (; j > 0 && awake_[j - 1]->getWorldArrayIndex() > object->getWorldArrayIndex(); --j) awake_[j] = awake_[j - 1];
+    awake_[j] = object;
+  }
+  for (btCollisionObject* object : awake_)
+    if (object->isActive()) updateSingleAabb(object);
+}
 
 void PhysicsWorld::BeforeStep(BodyState& body, float step) {
   const Transform& t = body.rigidbody->transform();

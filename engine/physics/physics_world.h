@@ -135,6 +135,21 @@ struct BodyState {
   uint32_t colliderLayers = 0;  // of its solid colliders, gathered with the world's union of them
 };
 
+// Bullet's world with its box refresh limited to the objects that can be awake: the bodies and the
+// triggers they carry. The other objects are static colliders, which sleep and which Bullet never
+// wakes (only a forced activation would), so Bullet's walk over every object (hundreds of wall
+// triggers) finds nothing among them. The same boxes are refreshed in the same order as Bullet's.
+class DynamicsWorld final : public btDiscreteDynamicsWorld {
+ public:
+  DynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
+                btCollisionConfiguration* configuration, const std::vector<BodyState*>& bodies);
+  void updateAabbs() override;
+
+ private:
+  const std::vector<BodyState*>& bodies_;
+  std::vector<btCollisionObject*> awake_;  // kept for its room: a step allocates nothing
+};
+
 class PhysicsWorld {
  public:
   explicit PhysicsWorld(Engine& engine);
@@ -227,12 +242,12 @@ class PhysicsWorld {
   btCollisionDispatcher dispatcher_;
   btDbvtBroadphase broadphase_;
   btSequentialImpulseConstraintSolver solver_;
-  btDiscreteDynamicsWorld world_;
+  std::vector<BodyState*> bodies_;  // before world_, which reads it
+  DynamicsWorld world_;
 
   std::vector<ColliderState*> ownObjects_;  // static and trigger colliders
   btDbvt rayTargets_;                       // solid static colliders, for rays
   mutable btAlignedObjectArray<const btDbvtNode*> rayStack_;
-  std::vector<BodyState*> bodies_;
   // RebuildBodyShape's room for the children's poses, kept so that a body turned dynamic mid-race
   // (a traffic vehicle that was hit) allocates nothing.
   std::vector<btTransform> rebuildLocals_;
