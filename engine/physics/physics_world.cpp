@@ -505,6 +505,13 @@ void DynamicsWorld::updateAabbs() {
     if (object->isActive()) updateSingleAabb(object);
 }
 
+void DynamicsWorld::saveKinematicState(btScalar step) {
+  for (BodyState* body : bodies_) {
+    btRigidBody& rigidbody = *body->body;
+    if (rigidbody.getActivationState() != ISLAND_SLEEPING && rigidbody.isKinematicObject()) rigidbody.saveKinematicState(step);
+  }
+}
+
 void PhysicsWorld::BeforeStep(BodyState& body, float step) {
   const Transform& t = body.rigidbody->transform();
   const Vector3 position = t.position();

@@ -135,15 +135,17 @@ struct BodyState {
   uint32_t colliderLayers = 0;  // of its solid colliders, gathered with the world's union of them
 };
 
-// Bullet's world with its box refresh limited to the objects that can be awake: the bodies and the
-// triggers they carry. The other objects are static colliders, which sleep and which Bullet never
-// wakes (only a forced activation would), so Bullet's walk over every object (hundreds of wall
-// triggers) finds nothing among them. The same boxes are refreshed in the same order as Bullet's.
+// Bullet's world with its per-step walks over every object (hundreds of wall triggers) limited to
+// the objects they can act on. Box refresh: the bodies and the triggers they carry, the only ones
+// that can be awake (the others are static colliders, which sleep and which Bullet never wakes:
+// only a forced activation would), in the world's order, so the same boxes are refreshed in the
+// same order. Kinematic velocities: the bodies, the only rigid bodies.
 class DynamicsWorld final : public btDiscreteDynamicsWorld {
  public:
   DynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
                 btCollisionConfiguration* configuration, const std::vector<BodyState*>& bodies);
   void updateAabbs() override;
+  void saveKinematicState(btScalar step) override;
 
  private:
   const std::vector<BodyState*>& bodies_;
