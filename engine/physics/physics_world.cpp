@@ -258,6 +258,7 @@ void PhysicsWorld::Attach(ColliderState& state) {
   // A static object sleeps, as Bullet's static bodies do: the step then skips its box, which only
   // changes when the object follows its transform (SyncOwnObject).
   state.object->setActivationState(body != nullptr ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+  state.object->setCompanionId(-2);  // no solver body, as Bullet's island pass marks it
   state.syncedMatrix = state.collider->transform().localToWorldMatrix();
   state.syncedChangeCount = state.collider->transform().worldChangeCount();
   state.object->setWorldTransform(ColliderWorldPose(*state.collider));
@@ -477,10 +478,59 @@ void PhysicsWorld::SetOriginPose(BodyState& body, const Vector3& position, const
 
 // ---------------------------------------------------------------- the step
 
+AwakeObjects::AwakeObjects(const std::vector<BodyState*>& bodies) : bodies_(bodies) { objects_.reserve(64); }
+
+const std::vector<btCollisionObject*>& AwakeObjects::Gather() {
+  objects_.clear();
+  for (const BodyState* body : bodies_) {
+    objects_.push_back(body->body.get());
+    for (const ColliderState* trigger : body->triggers) objects_.push_back(trigger->object.get());
+  }
+  // Almost in order already, so an insertion sort.
+  for (size_t i = 1; i < objects_.size(); ++i) {
+    btCollisionObject* object = objects_[i];
+    size_t j = i;
+    for (; j > 0 && objects_[j - 1]->getWorldArrayIndex() > object->getWorldArrayIndex(); --j) objects_[j] = objects_[j - 1];
+    objects_[j] = object;
+  }
+  return objects_;
+}
+
+void IslandManager::updateActivationState(btCollisionWorld* world, btDispatcher* dispatcher) {
+  int index = 0;
+  for (btCollisionObject* object : awake_.Gather()) {
+    if (!object->isStaticOrKinematicObject()) object->setIslandTag(index++);
+    object->setCompanionId(-1);
+    object->setHitFraction(1.0f);
+  }
+  initUnionFind(index);
+  findUnions(dispatcher, world);
+}
+
+void IslandManager::storeIslandActivationState(btCollisionWorld*) {
+  int index = 0;
+  for (btCollisionObject* object : awake_.Gather()) {
+    if (!object->isStaticOrKinematicObject()) {
+      object->setIslandTag(getUnionFind().find(index));
+      getUnionFind().getElement(index).m_sz = object->getWorldArrayIndex();  // where buildIslands finds it
+      object->setCompanionId(-1);
+      ++index;
+    } else {
+      object->setIslandTag(-1);
+      object->setCompanionId(-2);
+    }
+  }
+}
+
 DynamicsWorld::DynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
                              btCollisionConfiguration* configuration, const std::vector<BodyState*>& bodies)
-    : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration), bodies_(bodies) {
-  awake_.reserve(64);
+    : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration), bodies_(bodies), awake_(bodies), islands_(awake_) {
+  if (m_ownsIslandManager) {
+    m_islandManager->~btSimulationIslandManager();
+    btAlignedFree(m_islandManager);
+  }
+  m_islandManager = &islands_;
+  m_ownsIslandManager = false;
 }
 
 void DynamicsWorld::updateAabbs() {
@@ -488,20 +538,7 @@ void DynamicsWorld::updateAabbs() {
     btDiscreteDynamicsWorld::updateAabbs();
     return;
   }
-  awake_.clear();
-  for (const BodyState* body : bodies_) {
-    awake_.push_back(body->body.get());
-    for (const ColliderState* trigger : body->triggers) awake_.push_back(trigger->object.get());
-  }
-  // In the world's order, as Bullet walks them: the broadphase's tree and pairs come out the same.
-  // Almost in order already, so an insertion sort.
-  for (size_t i = 1; i < awake_.size(); ++i) {
-    btCollisionObject* object = awake_[i];
-    size_t j = i;
-    for (; j > 0 && awake_[j - 1]->getWorldArrayIndex() > object->getWorldArrayIndex(); --j) awake_[j] = awake_[j - 1];
-    awake_[j] = object;
-  }
-  for (btCollisionObject* object : awake_)
+  for (btCollisionObject* object : awake_.Gather())
     if (object->isActive()) updateSingleAabb(object);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Internal to engine/physics (included by its .cpp files only): the Bullet world behind the
 // components, one per running Engine, stepped by the engine's physics hook.
+#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 #include <BulletDynamics/Vehicle/btRaycastVehicle.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -135,11 +136,34 @@ struct BodyState {
   uint32_t colliderLayers = 0;  // of its solid colliders, gathered with the world's union of them
 };
 
+// The objects that can be awake (the bodies and the triggers they carry) in the world's order. The
+// others are static colliders, which sleep, which Bullet never wakes (only a forced activation would)
+// and whose island fields keep what Bullet's island pass gives them (no island, no solver body).
+class AwakeObjects {
+ public:
+  explicit AwakeObjects(const std::vector<BodyState*>& bodies);
+  // Gathered afresh on each call: the bodies may have changed since the last.
+  const std::vector<btCollisionObject*>& Gather();
+
+ private:
+  const std::vector<BodyState*>& bodies_;
+  std::vector<btCollisionObject*> objects_;  // kept for its room: a step allocates nothing
+};
+
+// Bullet's island pass over the awake objects alone, the same steps in the same order.
+class IslandManager final : public btSimulationIslandManager {
+ public:
+  explicit IslandManager(AwakeObjects& awake) : awake_(awake) {}
+  void updateActivationState(btCollisionWorld* world, btDispatcher* dispatcher) override;
+  void storeIslandActivationState(btCollisionWorld* world) override;
+
+ private:
+  AwakeObjects& awake_;
+};
+
 // Bullet's world with its per-step walks over every object (hundreds of wall triggers) limited to
-// the objects they can act on. Box refresh: the bodies and the triggers they carry, the only ones
-// that can be awake (the others are static colliders, which sleep and which Bullet never wakes:
-// only a forced activation would), in the world's order, so the same boxes are refreshed in the
-// same order. Kinematic velocities: the bodies, the only rigid bodies.
+// the objects they can act on: box refresh and islands over the awake objects, kinematic velocities
+// over the bodies (the only rigid bodies). The same objects are met in the same order.
 class DynamicsWorld final : public btDiscreteDynamicsWorld {
  public:
   DynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
@@ -149,7 +173,8 @@ class DynamicsWorld final : public btDiscreteDynamicsWorld {
 
  private:
   const std::vector<BodyState*>& bodies_;
-  std::vector<btCollisionObject*> awake_;  // kept for its room: a step allocates nothing
+  AwakeObjects awake_;
+  IslandManager islands_;
 };
 
 class PhysicsWorld {
