@@ -480,7 +480,7 @@ void PhysicsWorld::SetOriginPose(BodyState& body, const Vector3& position, const
 
 AwakeObjects::AwakeObjects(const std::vector<BodyState*>& bodies) : bodies_(bodies) { objects_.reserve(64); }
 
-const std::vector<btCollisionObject*>& AwakeObjects::Gather() {
+void AwakeObjects::Gather() {
   objects_.clear();
   for (const BodyState* body : bodies_) {
     objects_.push_back(body->body.get());
@@ -493,12 +493,11 @@ const std::vector<btCollisionObject*>& AwakeObjects::Gather() {
     for (; j > 0 && objects_[j - 1]->getWorldArrayIndex() > object->getWorldArrayIndex(); --j) objects_[j] = objects_[j - 1];
     objects_[j] = object;
   }
-  return objects_;
 }
 
 void IslandManager::updateActivationState(btCollisionWorld* world, btDispatcher* dispatcher) {
   int index = 0;
-  for (btCollisionObject* object : awake_.Gather()) {
+  for (btCollisionObject* object : awake_.objects()) {
     if (!object->isStaticOrKinematicObject()) object->setIslandTag(index++);
     object->setCompanionId(-1);
     object->setHitFraction(1.0f);
@@ -509,7 +508,7 @@ void IslandManager::updateActivationState(btCollisionWorld* world, btDispatcher*
 
 void IslandManager::storeIslandActivationState(btCollisionWorld*) {
   int index = 0;
-  for (btCollisionObject* object : awake_.Gather()) {
+  for (btCollisionObject* object : awake_.objects()) {
     if (!object->isStaticOrKinematicObject()) {
       object->setIslandTag(getUnionFind().find(index));
       getUnionFind().getElement(index).m_sz = object->getWorldArrayIndex();  // where buildIslands finds it
@@ -533,12 +532,17 @@ DynamicsWorld::DynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* br
   m_ownsIslandManager = false;
 }
 
+int DynamicsWorld::stepSimulation(btScalar timeStep, int maxSubSteps, btScalar fixedTimeStep) {
+  awake_.Gather();
+  return btDiscreteDynamicsWorld::stepSimulation(timeStep, maxSubSteps, fixedTimeStep);
+}
+
 void DynamicsWorld::updateAabbs() {
   if (m_forceUpdateAllAabbs) {
     btDiscreteDynamicsWorld::updateAabbs();
     return;
   }
-  for (btCollisionObject* object : awake_.Gather())
+  for (btCollisionObject* object : awake_.objects())
     if (object->isActive()) updateSingleAabb(object);
 }
 

@@ -142,8 +142,9 @@ struct BodyState {
 class AwakeObjects {
  public:
   explicit AwakeObjects(const std::vector<BodyState*>& bodies);
-  // Gathered afresh on each call: the bodies may have changed since the last.
-  const std::vector<btCollisionObject*>& Gather();
+  // Gathered when a step starts (the bodies may have changed since the last); the step adds none.
+  void Gather();
+  const std::vector<btCollisionObject*>& objects() const { return objects_; }
 
  private:
   const std::vector<BodyState*>& bodies_;
@@ -153,12 +154,12 @@ class AwakeObjects {
 // Bullet's island pass over the awake objects alone, the same steps in the same order.
 class IslandManager final : public btSimulationIslandManager {
  public:
-  explicit IslandManager(AwakeObjects& awake) : awake_(awake) {}
+  explicit IslandManager(const AwakeObjects& awake) : awake_(awake) {}
   void updateActivationState(btCollisionWorld* world, btDispatcher* dispatcher) override;
   void storeIslandActivationState(btCollisionWorld* world) override;
 
  private:
-  AwakeObjects& awake_;
+  const AwakeObjects& awake_;
 };
 
 // Bullet's world with its per-step walks over every object (hundreds of wall triggers) limited to
@@ -168,6 +169,7 @@ class DynamicsWorld final : public btDiscreteDynamicsWorld {
  public:
   DynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
                 btCollisionConfiguration* configuration, const std::vector<BodyState*>& bodies);
+  int stepSimulation(btScalar timeStep, int maxSubSteps, btScalar fixedTimeStep) override;
   void updateAabbs() override;
   void saveKinematicState(btScalar step) override;
 
