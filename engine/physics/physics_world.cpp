@@ -92,7 +92,7 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
       filter_(std::make_unique<PairFilter>(collisionMasks_)),
       configuration_(CollisionConfiguration()),
       dispatcher_(&configuration_),
-      world_(&dispatcher_, &broadphase_, &solver_, &configuration_) {
+      world_(&dispatcher_, &broadphase_, &solver_, &configuration_, bodies_) {
   collisionMasks_.fill(0xFFFFFFFFu);
   for (const LayerPair& pair : LayerMask::IgnoredCollisions())
     SetLayersCollide(LayerMask::NameToLayer(pair.first), LayerMask::NameToLayer(pair.second), false);
@@ -131,7 +131,7 @@ void PhysicsWorld::SetGravity(const Vector3& gravity) {
   for (BodyState* body : bodies_) UpdateBodyFlags(*body);
 }
 
-int PhysicsWorld::solverIterations() const { return const_cast<btDiscreteDynamicsWorld&>(world_).getSolverInfo().m_numIterations; }
+int PhysicsWorld::solverIterations() const { return const_cast<DynamicsWorld&>(world_).getSolverInfo().m_numIterations; }
 
 void PhysicsWorld::SetSolverIterations(int iterations) { world_.getSolverInfo().m_numIterations = iterations; }
 
@@ -258,6 +258,7 @@ void PhysicsWorld::Attach(ColliderState& state) {
   // A static object sleeps, as Bullet's static bodies do: the step then skips its box, which only
   // changes when the object follows its transform (SyncOwnObject).
   state.object->setActivationState(body != nullptr ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+  state.object->setCompanionId(-2);  // no solver body, as Bullet's island pass marks it
   state.syncedMatrix = state.collider->transform().localToWorldMatrix();
   state.syncedChangeCount = state.collider->transform().worldChangeCount();
   state.object->setWorldTransform(ColliderWorldPose(*state.collider));
@@ -476,6 +477,81 @@ void PhysicsWorld::SetOriginPose(BodyState& body, const Vector3& position, const
 }
 
 // ---------------------------------------------------------------- the step
+
+AwakeObjects::AwakeObjects(const std::vector<BodyState*>& bodies) : bodies_(bodies) { objects_.reserve(64); }
+
+void AwakeObjects::Gather() {
+  objects_.clear();
+  for (const BodyState* body : bodies_) {
+    objects_.push_back(body->body.get());
+    for (const ColliderState* trigger : body->triggers) objects_.push_back(trigger->object.get());
+  }
+  // Almost in order already, so an insertion sort.
+  for (size_t i = 1; i < objects_.size(); ++i) {
+    btCollisionObject* object = objects_[i];
+    size_t j = i;
+    for (; j > 0 && objects_[j - 1]->getWorldArrayIndex() > object->getWorldArrayIndex(); --j) objects_[j] = objects_[j - 1];
+    objects_[j] = object;
+  }
+}
+
+void IslandManager::updateActivationState(btCollisionWorld* world, btDispatcher* dispatcher) {
+  int index = 0;
+  for (btCollisionObject* object : awake_.objects()) {
+    if (!object->isStaticOrKinematicObject()) object->setIslandTag(index++);
+    object->setCompanionId(-1);
+    object->setHitFraction(1.0f);
+  }
+  initUnionFind(index);
+  findUnions(dispatcher, world);
+}
+
+void IslandManager::storeIslandActivationState(btCollisionWorld*) {
+  int index = 0;
+  for (btCollisionObject* object : awake_.objects()) {
+    if (!object->isStaticOrKinematicObject()) {
+      object->setIslandTag(getUnionFind().find(index));
+      getUnionFind().getElement(index).m_sz = object->getWorldArrayIndex();  // where buildIslands finds it
+      object->setCompanionId(-1);
+      ++index;
+    } else {
+      object->setIslandTag(-1);
+      object->setCompanionId(-2);
+    }
+  }
+}
+
+DynamicsWorld::DynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
+                             btCollisionConfiguration* configuration, const std::vector<BodyState*>& bodies)
+    : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration), bodies_(bodies), awake_(bodies), islands_(awake_) {
+  if (m_ownsIslandManager) {
+    m_islandManager->~btSimulationIslandManager();
+    btAlignedFree(m_islandManager);
+  }
+  m_islandManager = &islands_;
+  m_ownsIslandManager = false;
+}
+
+int DynamicsWorld::stepSimulation(btScalar timeStep, int maxSubSteps, btScalar fixedTimeStep) {
+  awake_.Gather();
+  return btDiscreteDynamicsWorld::stepSimulation(timeStep, maxSubSteps, fixedTimeStep);
+}
+
+void DynamicsWorld::updateAabbs() {
+  if (m_forceUpdateAllAabbs) {
+    btDiscreteDynamicsWorld::updateAabbs();
+    return;
+  }
+  for (btCollisionObject* object : awake_.objects())
+    if (object->isActive()) updateSingleAabb(object);
+}
+
+void DynamicsWorld::saveKinematicState(btScalar step) {
+  for (BodyState* body : bodies_) {
+    btRigidBody& rigidbody = *body->body;
+    if (rigidbody.getActivationState() != ISLAND_SLEEPING && rigidbody.isKinematicObject()) rigidbody.saveKinematicState(step);
+  }
+}
 
 void PhysicsWorld::BeforeStep(BodyState& body, float step) {
   const Transform& t = body.rigidbody->transform();

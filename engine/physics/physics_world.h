@@ -1,6 +1,7 @@
 #pragma once
 // Internal to engine/physics (included by its .cpp files only): the Bullet world behind the
 // components, one per running Engine, stepped by the engine's physics hook.
+#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 #include <BulletDynamics/Vehicle/btRaycastVehicle.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -135,6 +136,49 @@ struct BodyState {
   uint32_t colliderLayers = 0;  // of its solid colliders, gathered with the world's union of them
 };
 
+// The objects that can be awake (the bodies and the triggers they carry) in the world's order. The
+// others are static colliders, which sleep, which Bullet never wakes (only a forced activation would)
+// and whose island fields keep what Bullet's island pass gives them (no island, no solver body).
+class AwakeObjects {
+ public:
+  explicit AwakeObjects(const std::vector<BodyState*>& bodies);
+  // Gathered when a step starts (the bodies may have changed since the last); the step adds none.
+  void Gather();
+  const std::vector<btCollisionObject*>& objects() const { return objects_; }
+
+ private:
+  const std::vector<BodyState*>& bodies_;
+  std::vector<btCollisionObject*> objects_;  // kept for its room: a step allocates nothing
+};
+
+// Bullet's island pass over the awake objects alone, the same steps in the same order.
+class IslandManager final : public btSimulationIslandManager {
+ public:
+  explicit IslandManager(const AwakeObjects& awake) : awake_(awake) {}
+  void updateActivationState(btCollisionWorld* world, btDispatcher* dispatcher) override;
+  void storeIslandActivationState(btCollisionWorld* world) override;
+
+ private:
+  const AwakeObjects& awake_;
+};
+
+// Bullet's world with its per-step walks over every object (hundreds of wall triggers) limited to
+// the objects they can act on: box refresh and islands over the awake objects, kinematic velocities
+// over the bodies (the only rigid bodies). The same objects are met in the same order.
+class DynamicsWorld final : public btDiscreteDynamicsWorld {
+ public:
+  DynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
+                btCollisionConfiguration* configuration, const std::vector<BodyState*>& bodies);
+  int stepSimulation(btScalar timeStep, int maxSubSteps, btScalar fixedTimeStep) override;
+  void updateAabbs() override;
+  void saveKinematicState(btScalar step) override;
+
+ private:
+  const std::vector<BodyState*>& bodies_;
+  AwakeObjects awake_;
+  IslandManager islands_;
+};
+
 class PhysicsWorld {
  public:
   explicit PhysicsWorld(Engine& engine);
@@ -227,12 +271,12 @@ class PhysicsWorld {
   btCollisionDispatcher dispatcher_;
   btDbvtBroadphase broadphase_;
   btSequentialImpulseConstraintSolver solver_;
-  btDiscreteDynamicsWorld world_;
+  std::vector<BodyState*> bodies_;  // before world_, which reads it
+  DynamicsWorld world_;
 
   std::vector<ColliderState*> ownObjects_;  // static and trigger colliders
   btDbvt rayTargets_;                       // solid static colliders, for rays
   mutable btAlignedObjectArray<const btDbvtNode*> rayStack_;
-  std::vector<BodyState*> bodies_;
   // RebuildBodyShape's room for the children's poses, kept so that a body turned dynamic mid-race
   // (a traffic vehicle that was hit) allocates nothing.
   std::vector<btTransform> rebuildLocals_;
