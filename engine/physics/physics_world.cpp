@@ -581,11 +581,7 @@ void PhysicsWorld::AfterStep(BodyState& body, float step) {
     rb.setLinearVelocity(rb.getLinearVelocity() * (1.0f / (1.0f + rigidbody.drag() * step)));
     rb.setAngularVelocity(rb.getAngularVelocity() * (1.0f / (1.0f + rigidbody.angularDrag() * step)));
   } else if (body.vehicle != nullptr) {
-    // A kinematic chassis takes no wheel forces, but its wheels still find the ground.
-    for (int i = 0; i < body.vehicle->getNumWheels(); ++i) {
-      body.vehicle->updateWheelTransform(i, false);
-      body.vehicle->rayCast(body.vehicle->getWheelInfo(i));
-    }
+    body.vehicle->FindGround();  // a kinematic chassis takes no wheel forces
   } else if (!body.poseSet) {
     // A kinematic body nobody moved (a parked set piece, an obstacle waiting for a car): its
     // transform already holds what writing the same pose again would give, and its triggers stay.

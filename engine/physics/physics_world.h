@@ -87,7 +87,7 @@ class PhysicsWorld;
 class VehicleRaycaster final : public btVehicleRaycaster {
  public:
   VehicleRaycaster(const PhysicsWorld& world, BodyState& body) : world_(world), body_(body) {}
-  // Bullet's call, which names the wheel only by its ray's start.
+  // Bullet's interface; our vehicle casts its wheels through Cast, with the wheel known.
   void* castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) override;
   // The ray of `wheel` (null: none of the body's), which keeps the collider it stands on.
   void* Cast(const btVector3& from, const btVector3& to, WheelState* wheel, btVehicleRaycasterResult& result) const;
@@ -105,6 +105,9 @@ class RaycastVehicle final : public btRaycastVehicle {
  public:
   RaycastVehicle(const btVehicleTuning& tuning, BodyState& body, VehicleRaycaster& raycaster);
   void updateVehicle(btScalar step) override;
+  // Every wheel's axes and its ray: where the ground is, with no force applied (also for a
+  // kinematic chassis, whose wheels still find the ground).
+  void FindGround();
 
  private:
   void CastWheelRay(int index);

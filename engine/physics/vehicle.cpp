@@ -22,13 +22,7 @@ constexpr float kMaxSuspensionForce = 1e12f;
 }  // namespace
 
 void* VehicleRaycaster::castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) {
-  // The wheel whose ray this is: the one cast from its suspension's top (read inline: Bullet's
-  // getWheelInfo is an out-of-line call, four per ray).
-  WheelState* wheel = nullptr;
-  const btAlignedObjectArray<btWheelInfo>& infos = body_.vehicle->m_wheelInfo;
-  for (WheelState* w : body_.wheels)
-    if (w->index >= 0 && infos[w->index].m_raycastInfo.m_hardPointWS == from) wheel = w;
-  return Cast(from, to, wheel, result);
+  return Cast(from, to, nullptr, result);
 }
 
 void* VehicleRaycaster::Cast(const btVector3& from, const btVector3& to, WheelState* wheel,
@@ -49,10 +43,15 @@ void* VehicleRaycaster::Cast(const btVector3& from, const btVector3& to, WheelSt
 RaycastVehicle::RaycastVehicle(const btVehicleTuning& tuning, BodyState& body, VehicleRaycaster& raycaster)
     : btRaycastVehicle(tuning, body.body.get(), &raycaster), body_(body), raycaster_(raycaster), ground_(&getFixedBody()) {}
 
-void RaycastVehicle::updateVehicle(btScalar step) {
+void RaycastVehicle::FindGround() {
   const int wheels = getNumWheels();
   for (int i = 0; i < wheels; ++i) PlaceSteeredWheel(*this, m_wheelInfo[i]);
   for (int i = 0; i < wheels; ++i) CastWheelRay(i);
+}
+
+void RaycastVehicle::updateVehicle(btScalar step) {
+  FindGround();
+  const int wheels = getNumWheels();
   updateSuspension(step);
   btRigidBody& chassis = *getRigidBody();
   for (int i = 0; i < wheels; ++i) {
